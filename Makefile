@@ -1,0 +1,27 @@
+# The two set-up commands: `make run` and `make test` (see README).
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: deps build run test bench screenshot clean
+
+deps:
+	@scripts/ensure-deps.sh
+
+build: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@scripts/run.sh $(BUILD_DIR)/app/lumeno
+
+test: build
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@$(BUILD_DIR)/bench/lumeno_bench
+
+screenshot: build
+	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot.png
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,110 @@
+// The three tables of selectable settings: shutter speeds, apertures and ISO
+// speeds, each entry with the number shown in its list and its contribution
+// to the exposure value (in steps, referred to ISO 100).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Extended.h"
+
+template <class T>
+struct TEvItemT {
+    T Value{};  // number shown in the list
+    T Ev{};     // contribution to the exposure value
+};
+
+using TEvItem = TEvItemT<Extended>;
+
+constexpr int TvCount = 44;
+constexpr int AvCount = 30;
+constexpr int IsoCount = 38;
+
+// Filled by SetEvTables(); zero until then.
+extern TEvItem TvTable[TvCount];
+extern TEvItem AvTable[AvCount];
+extern TEvItem IsoTable[IsoCount];
+
+// Writes both fields of every entry of the three global tables.
+void SetEvTables();
+
+// The same tables for any extended type (the software type included).
+template <class T>
+struct EvTablesT {
+    std::array<TEvItemT<T>, TvCount> Tv;
+    std::array<TEvItemT<T>, AvCount> Av;
+    std::array<TEvItemT<T>, IsoCount> Iso;
+};
+
+namespace evtables_detail {
+// Every figure of the tables in tenths: {Value, Ev}.
+struct Tenths {
+    int Value;
+    int Ev;
+};
+extern const Tenths TvTenths[TvCount];
+extern const Tenths AvTenths[AvCount];
+extern const Tenths IsoTenths[IsoCount];
+
+// The value nearest to tenths / 10: one correctly rounded division of two
+// exactly representable integers.
+template <class T>
+T FromTenths(int tenths) {
+    return T(tenths) / T(10);
+}
+
+template <class T, std::size_t N>
+void Fill(TEvItemT<T>* out, const Tenths (&src)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        out[i].Value = FromTenths<T>(src[i].Value);
+        out[i].Ev = FromTenths<T>(src[i].Ev);
+    }
+}
+}  // namespace evtables_detail
+
+template <class T>
+void FillEvTables(EvTablesT<T>& t) {
+    evtables_detail::Fill(t.Tv.data(), evtables_detail::TvTenths);
+    evtables_detail::Fill(t.Av.data(), evtables_detail::AvTenths);
+    evtables_detail::Fill(t.Iso.data(), evtables_detail::IsoTenths);
+}
+
+// Number formatting with a fixed count of decimals, rounded half away from
+// zero, no thousands separator; a result of zero never carries a minus sign.
+template <class T>
+std::string FormatFixed(const T& v, int decimals, const std::string& decimalSeparator) {
+    T scaled = v;
+    long long pow10 = 1;
+    for (int i = 0; i < decimals; ++i) {
+        scaled *= 10;
+        pow10 *= 10;
+    }
+    const bool negative = scaled < 0;
+    T magnitude = negative ? T(-scaled) : scaled;
+    // round half away from zero
+    magnitude += T(0.5);
+    unsigned long long units = static_cast<unsigned long long>(magnitude);
+    std::string text;
+    if (negative && units != 0) text += '-';
+    text += std::to_string(units / static_cast<unsigned long long>(pow10));
+    if (decimals > 0) {
+        std::string frac = std::to_string(units % static_cast<unsigned long long>(pow10));
+        text += decimalSeparator;
+        text += std::string(static_cast<std::size_t>(decimals) - frac.size(), '0') + frac;
+    }
+    return text;
+}
+
+// List texts: "1/500", "F5.6", "100".
+template <class T>
+std::string TvListText(const TEvItemT<T>& item) {
+    return "1/" + FormatFixed(item.Value, 0, ".");
+}
+template <class T>
+std::string AvListText(const TEvItemT<T>& item, const std::string& decimalSeparator) {
+    return "F" + FormatFixed(item.Value, 1, decimalSeparator);
+}
+template <class T>
+std::string IsoListText(const TEvItemT<T>& item) {
+    return FormatFixed(item.Value, 0, ".");
+}

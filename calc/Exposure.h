@@ -1,0 +1,63 @@
+// The exposure sum of three table entries and the texts shown for it.
+#pragma once
+
+#include <string>
+
+#include "EvTables.h"
+
+// (tv + av) + iso, each addition rounded to the 64-bit significand. The order
+// decides on which side of a band limit hundreds of combinations fall.
+template <class T>
+T ExposureSumOf(const T& tv, const T& av, const T& iso) {
+    T sum = tv + av;
+    sum = sum + iso;
+    return sum;
+}
+
+template <class T>
+T ExposureSumOf(const EvTablesT<T>& tables, int tv, int av, int iso) {
+    return ExposureSumOf(tables.Tv[tv].Ev, tables.Av[av].Ev, tables.Iso[iso].Ev);
+}
+
+// Sum of the global tables' entries; SetEvTables() must have run.
+Extended ExposureSum(int tv, int av, int iso);
+
+// "EV " and the sum rounded to one decimal.
+template <class T>
+std::string EvCaption(const T& sum, const std::string& decimalSeparator) {
+    return "EV " + FormatFixed(sum, 1, decimalSeparator);
+}
+
+namespace exposure_detail {
+struct Band {
+    float Threshold;
+    const char* Text;
+};
+inline constexpr const char* BelowFirstBand = "超暗いシーン";
+inline constexpr Band Bands[] = {
+    {1.0f, "暗い夜景"},
+    {3.0f, "夜景・暗いバーやレストラン"},
+    {5.0f, "明るい夜景・夜間の家庭室内"},
+    {7.0f, "夕景・通常の舞台"},
+    {8.0f, "夕景・室内スポーツ"},
+    {9.0f, "明るい舞台・ナイター"},
+    {10.0f, "ナイター"},
+    {11.0f, "暗い曇り"},
+    {12.0f, "曇り・日陰"},
+    {13.0f, "明るい曇り"},
+    {14.0f, "晴れ"},
+    {15.0f, "快晴"},
+    {16.0f, "快晴時の海・山・雪景色"},
+    {17.0f, "超明るいシーン"},
+};
+}  // namespace exposure_detail
+
+// The description of the highest threshold that the unrounded sum reaches.
+template <class T>
+std::string SceneCaption(const T& sum) {
+    const char* text = exposure_detail::BelowFirstBand;
+    for (const auto& band : exposure_detail::Bands) {
+        if (sum >= T(band.Threshold)) text = band.Text;
+    }
+    return text;
+}
