@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: deps build run test bench screenshot clean
+.PHONY: deps build run test bench gallery screenshot clean
 
 deps:
 	@scripts/ensure-deps.sh
@@ -19,6 +19,9 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/lumeno_bench
+
+gallery: build
+	@$(BUILD_DIR)/tests/controls/lumeno_label_gallery docs/labels.png
 
 screenshot: build
 	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot.png

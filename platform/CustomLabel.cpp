@@ -1,0 +1,186 @@
+#include "CustomLabel.h"
+
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+TCustomLabel::TCustomLabel(QWidget* parent) : QWidget(parent), FFont(new TFont(this)) {
+    connect(FFont, &TFont::Changed, this, &TCustomLabel::FontChanged);
+    setFocusPolicy(Qt::NoFocus);
+    resize(65, 17);
+    TakeParentColor();
+    TakeParentFont();
+}
+
+void TCustomLabel::SetAlignment(TAlignment v) {
+    if (v == FAlignment) return;
+    FAlignment = v;
+    update();
+}
+
+void TCustomLabel::SetCaption(const QString& v) {
+    if (v == FCaption) return;
+    FCaption = v;
+    AdjustBounds();
+    update();
+}
+
+void TCustomLabel::SetColor(TColor v) {
+    if (v == FColor) return;
+    FColor = v;
+    FParentColor = false;
+    update();
+}
+
+void TCustomLabel::SetEnabled(bool v) {
+    if (v == FEnabled) return;
+    FEnabled = v;
+    QWidget::setEnabled(v);
+    update();
+}
+
+void TCustomLabel::SetParentColor(bool v) {
+    FParentColor = v;
+    if (v) TakeParentColor();
+}
+
+void TCustomLabel::SetParentFont(bool v) {
+    FParentFont = v;
+    if (v) TakeParentFont();
+}
+
+void TCustomLabel::SetShowAccelChar(bool v) {
+    if (v == FShowAccelChar) return;
+    FShowAccelChar = v;
+    AdjustBounds();
+    update();
+}
+
+void TCustomLabel::SetTransparent(bool v) {
+    if (v == FTransparent) return;
+    FTransparent = v;
+    update();
+}
+
+void TCustomLabel::SetLayout(TTextLayout v) {
+    if (v == FLayout) return;
+    FLayout = v;
+    update();
+}
+
+void TCustomLabel::SetWordWrap(bool v) {
+    if (v == FWordWrap) return;
+    FWordWrap = v;
+    AdjustBounds();
+    update();
+}
+
+void TCustomLabel::SetAutoSize(bool v) {
+    if (v == FAutoSize) return;
+    FAutoSize = v;
+    AdjustBounds();
+}
+
+void TCustomLabel::FontChanged() {
+    if (!FTakingParentFont) FParentFont = false;
+    AdjustBounds();
+    update();
+}
+
+// With AutoSize on, the label takes the size of its caption.
+void TCustomLabel::AdjustBounds() {
+    if (!FAutoSize) return;
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TCanvas canvas(&painter);
+    canvas.Font.Assign(*FFont);
+    TRect r{0, 0, FWordWrap ? width() : 0, 0};
+    const QString text = FCaption.isEmpty() ? QStringLiteral(" ") : FCaption;
+    DrawTextEx(canvas, text, r, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0) |
+                                    (FShowAccelChar ? 0 : DT_NOPREFIX));
+    resize(r.Width(), r.Height());
+}
+
+void TCustomLabel::TakeParentColor() {
+    if (!FParentColor || !parentWidget()) return;
+    const QVariant c = parentWidget()->property("Color");
+    if (c.isValid() && c.toInt() != FColor) {
+        FColor = c.toInt();
+        update();
+    }
+}
+
+void TCustomLabel::TakeParentFont() {
+    if (!FParentFont || !parentWidget()) return;
+    auto* font = parentWidget()->property("Font").value<TFont*>();
+    if (!font) return;
+    FTakingParentFont = true;
+    FFont->Assign(*font);
+    FTakingParentFont = false;
+}
+
+bool TCustomLabel::event(QEvent* e) {
+    if (e->type() == QEvent::ParentChange) {
+        TakeParentColor();
+        TakeParentFont();
+    }
+    return QWidget::event(e);
+}
+
+void TCustomLabel::DoDrawText(TRect& rect, unsigned flags) {
+    QString text = FCaption;
+    if ((flags & DT_CALCRECT) && (text.isEmpty() || (FShowAccelChar && text == QLatin1String("&"))))
+        text += u' ';
+    if (!FShowAccelChar) flags |= DT_NOPREFIX;
+    TCanvas& canvas = *FCanvas;
+    canvas.Font.Assign(*FFont);
+    if (!FEnabled) {
+        TRect shifted{rect.Left + 1, rect.Top + 1, rect.Right + 1, rect.Bottom + 1};
+        canvas.Font.SetColor(clBtnHighlight);
+        DrawTextEx(canvas, text, shifted, flags);
+        canvas.Font.SetColor(clBtnShadow);
+        DrawTextEx(canvas, text, rect, flags);
+    } else {
+        DrawTextEx(canvas, text, rect, flags);
+    }
+}
+
+void TCustomLabel::Paint() {
+    static constexpr unsigned Alignments[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
+    TCanvas& canvas = *FCanvas;
+    TRect rect{0, 0, width(), height()};
+    if (!FTransparent) {
+        canvas.Brush.SetColor(FColor);
+        canvas.FillRect(rect);
+    }
+    canvas.Brush.SetStyle(bsClear);
+    const unsigned style = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | Alignments[FAlignment];
+    if (FLayout != tlTop) {
+        TRect calc = rect;
+        DoDrawText(calc, style | DT_CALCRECT);
+        const int dy = FLayout == tlBottom ? height() - calc.Bottom : (height() - calc.Bottom) / 2;
+        rect.Top += dy;
+        rect.Bottom += dy;
+    }
+    DoDrawText(rect, style);
+}
+
+void TCustomLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    TCanvas canvas(&painter);
+    FCanvas = &canvas;
+    Paint();
+    FCanvas = nullptr;
+}
+
+void TCustomLabel::CMMouseEnter() { emit OnMouseEnter(this); }
+
+void TCustomLabel::CMMouseLeave() { emit OnMouseLeave(this); }
+
+void TCustomLabel::enterEvent(QEnterEvent*) { CMMouseEnter(); }
+
+void TCustomLabel::leaveEvent(QEvent*) { CMMouseLeave(); }
+
+void TCustomLabel::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit OnClick(this);
+}

@@ -1,0 +1,120 @@
+// The label base: a windowless caption with font, colour, alignment,
+// vertical layout, word wrap and transparency, a click event, mouse enter
+// and leave notifications, and a paint hook that derived labels extend.
+#pragma once
+
+#include <QWidget>
+
+#include "Canvas.h"
+#include "Font.h"
+#include "Graphics.h"
+
+class TCustomLabel : public QWidget {
+    Q_OBJECT
+public:
+    enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+    Q_ENUM(TAlignment)
+    enum TTextLayout { tlTop, tlCenter, tlBottom };
+    Q_ENUM(TTextLayout)
+
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(TFont* Font READ Font)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(TTextLayout Layout READ Layout WRITE SetLayout)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+
+    explicit TCustomLabel(QWidget* parent = nullptr);
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetLeft(int v) { move(v, y()); }
+    void SetTop(int v) { move(x(), v); }
+    void SetWidth(int v) { resize(v, height()); }
+    void SetHeight(int v) { resize(width(), v); }
+
+    TAlignment Alignment() const { return FAlignment; }
+    QString Caption() const { return FCaption; }
+    TColor Color() const { return FColor; }
+    bool Enabled() const { return FEnabled; }
+    TFont* Font() const { return FFont; }
+    bool ParentColor() const { return FParentColor; }
+    bool ParentFont() const { return FParentFont; }
+    bool ShowAccelChar() const { return FShowAccelChar; }
+    bool Transparent() const { return FTransparent; }
+    TTextLayout Layout() const { return FLayout; }
+    bool WordWrap() const { return FWordWrap; }
+    bool AutoSize() const { return FAutoSize; }
+
+    void SetAlignment(TAlignment v);
+    void SetCaption(const QString& v);
+    void SetColor(TColor v);
+    void SetEnabled(bool v);
+    void SetParentColor(bool v);
+    void SetParentFont(bool v);
+    void SetShowAccelChar(bool v);
+    void SetTransparent(bool v);
+    void SetLayout(TTextLayout v);
+    void SetWordWrap(bool v);
+    void SetAutoSize(bool v);
+
+    // The canvas of the painting under way; null outside painting.
+    TCanvas* Canvas() const { return FCanvas; }
+
+    // True while the label is being edited in a form designer; never in the
+    // running program.
+    bool DesignState() const { return false; }
+
+signals:
+    void OnClick(QObject* Sender);
+    void OnMouseEnter(QObject* Sender);
+    void OnMouseLeave(QObject* Sender);
+
+protected:
+    // Fills the client area with Color unless transparent, then draws the
+    // caption with a clear brush by alignment, layout and word wrap.
+    virtual void Paint();
+    // Called when the mouse pointer enters or leaves the label.
+    virtual void CMMouseEnter();
+    virtual void CMMouseLeave();
+
+    void paintEvent(QPaintEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    bool event(QEvent* e) override;
+
+private:
+    void DoDrawText(TRect& rect, unsigned flags);
+    void FontChanged();
+    void AdjustBounds();
+    void TakeParentColor();
+    void TakeParentFont();
+
+    TAlignment FAlignment = taLeftJustify;
+    QString FCaption;
+    TColor FColor = clWindow;
+    bool FEnabled = true;
+    TFont* FFont;
+    bool FParentColor = true;
+    bool FParentFont = true;
+    bool FShowAccelChar = true;
+    bool FTransparent = false;
+    TTextLayout FLayout = tlTop;
+    bool FWordWrap = false;
+    bool FAutoSize = true;
+    bool FTakingParentFont = false;
+    TCanvas* FCanvas = nullptr;
+};

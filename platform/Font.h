@@ -1,0 +1,69 @@
+// A font description as the layout and the controls set it: face name,
+// height in pixels (negative: the character height without internal
+// leading), colour, style and character set.
+#pragma once
+
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+#include "Graphics.h"
+
+class TFont : public QObject {
+    Q_OBJECT
+public:
+    enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+    Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+    Q_FLAG(TFontStyles)
+
+    enum TFontCharset { ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, SHIFTJIS_CHARSET = 128 };
+    Q_ENUM(TFontCharset)
+
+    Q_PROPERTY(QString Name READ Name WRITE SetName)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int Size READ Size WRITE SetSize)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TFontStyles Style READ Style WRITE SetStyle)
+    Q_PROPERTY(TFontCharset Charset READ Charset WRITE SetCharset)
+
+    explicit TFont(QObject* parent = nullptr);
+
+    QString Name() const { return FName; }
+    int Height() const { return FHeight; }
+    int Size() const;  // points at 96 dots per inch
+    TColor Color() const { return FColor; }
+    TFontStyles Style() const { return FStyle; }
+    TFontCharset Charset() const { return FCharset; }
+
+    void SetName(const QString& v);
+    void SetHeight(int v);
+    void SetSize(int points);
+    void SetColor(TColor v);
+    void SetStyle(TFontStyles v);
+    void SetCharset(TFontCharset v);
+
+    // Takes every value of the other font; reports one change if any differed.
+    void Assign(const TFont& other);
+
+    // The font to draw with; the colour is not part of it.
+    QFont ToQFont() const;
+
+    // The face name of the program's default font.
+    static QString DefaultName();
+
+    // Maps the Japanese Gothic face names of the layouts to the Gothic faces
+    // found on Linux desktops.
+    static void RegisterSubstitutes();
+
+signals:
+    void Changed();
+
+private:
+    QString FName;
+    int FHeight = -12;
+    TColor FColor = clWindowText;
+    TFontStyles FStyle;
+    TFontCharset FCharset = DEFAULT_CHARSET;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TFont::TFontStyles)

@@ -1,0 +1,15 @@
+// GoogleTest entry for the GUI tests: one application object, headless
+// unless a platform was chosen, with the program's font substitutions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "Font.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TFont::RegisterSubstitutes();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,5 @@
+#include "Setting.h"
+
+TSetting::TSetting(QObject* owner) : QObject(owner) { FFormPosition = fpLoadSave; }
+
+TSetting::~TSetting() = default;
