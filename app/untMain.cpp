@@ -1,0 +1,89 @@
+#include "untMain.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QScreen>
+
+#include "Exposure.h"
+#include "Utils.h"
+
+TfrmMain* frmMain = nullptr;
+
+TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {}
+
+TfrmMain::~TfrmMain() {
+    if (frmMain == this) frmMain = nullptr;
+}
+
+const TLayoutRegistry& MainLayoutClasses() {
+    static const TLayoutRegistry classes = {&TCuLabel::staticMetaObject, &TListBox::staticMetaObject,
+                                            &TSetting::staticMetaObject};
+    return classes;
+}
+
+void InitMainResources() { Q_INIT_RESOURCE(lumeno); }
+
+QString MainLayoutText() {
+    InitMainResources();
+    QFile file(QStringLiteral(":/lumeno/untMain.lfm"));
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+std::unique_ptr<TfrmMain> CreateMainForm(const QString& layout, QString* error) {
+    auto form = std::make_unique<TfrmMain>();
+    frmMain = form.get();
+    TLayoutError e;
+    if (!ReadLayout(form.get(), layout, MainLayoutClasses(), &e)) {
+        if (error) *error = e.ToString();
+        return nullptr;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    form->ScaleForDisplay(screen ? int(std::lround(screen->logicalDotsPerInch())) : 96);
+    form->DoCreate();
+    return form;
+}
+
+namespace {
+std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+}  // namespace
+
+void TfrmMain::FormCreate(QObject*) {
+    SetEvTables();
+    const std::string separator = DecimalSeparator();
+    for (const TEvItem& item : TvTable) LstTV->AddItem(QString::fromStdString(TvListText(item)));
+    for (const TEvItem& item : AvTable) LstAV->AddItem(QString::fromStdString(AvListText(item, separator)));
+    for (const TEvItem& item : IsoTable) LstISO->AddItem(QString::fromStdString(IsoListText(item)));
+    LstTV->SetItemIndex(27);   // 1/500
+    LstAV->SetItemIndex(14);   // F5.6
+    LstISO->SetItemIndex(36);  // ISO 100
+    LstTVClick(nullptr);
+}
+
+void TfrmMain::LstTVClick(QObject*) {
+    const int i = LstTV->ItemIndex();
+    const int j = LstAV->ItemIndex();
+    const int k = LstISO->ItemIndex();
+    if (i < 0 || j < 0 || k < 0) {
+        lblEV->SetCaption(QString());
+        lblCom->SetCaption(QString());
+        return;
+    }
+    const Extended sum = ExposureSum(i, j, k);
+    lblEV->SetCaption(QString::fromStdString(EvCaption(sum, DecimalSeparator())));
+    lblCom->SetCaption(QString::fromStdString(SceneCaption(sum)));
+}
+
+void TfrmMain::FormShow(QObject*) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    const TPoint p = QuarterTopCentredPosition(area.width(), area.height(), OuterWidth(), OuterHeight());
+    SetTop(area.top() + p.Y);
+    SetLeft(area.left() + p.X);
+}
+
+void TfrmMain::FormClose(QObject*, TForm::TCloseAction&) {}
+
+void TfrmMain::lblUrlClick(QObject*) { ExecuteFile(this, lblUrl->Caption(), QString(), false); }

@@ -1,0 +1,148 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QFontInfo>
+#include <QWindow>
+
+#include <cmath>
+
+TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWidth, int outerHeight) {
+    return TPoint{(screenWidth - outerWidth) / 2, (screenHeight - outerHeight) / 4};
+}
+
+int MulDiv(int a, int b, int c) {
+    if (c == 0) return -1;
+    return int(std::llround(double(a) * double(b) / double(c)));
+}
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), FFont(new TFont(this)) {
+    connect(FFont, &TFont::Changed, this, [this] { setFont(FFont->ToQFont()); });
+    setFont(FFont->ToQFont());
+    setAutoFillBackground(true);
+    SetColor(FColor);
+    ApplyWindowFlags();
+}
+
+void TForm::SetLeft(int v) {
+    FLeft = v;
+    move(FLeft, FTop);
+}
+
+void TForm::SetTop(int v) {
+    FTop = v;
+    move(FLeft, FTop);
+}
+
+void TForm::SetClientWidth(int v) {
+    FClientWidth = v;
+    ApplySize();
+}
+
+void TForm::SetClientHeight(int v) {
+    FClientHeight = v;
+    ApplySize();
+}
+
+void TForm::ApplySize() {
+    if (FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(FClientWidth, FClientHeight);
+    } else {
+        setFixedSize(FClientWidth, FClientHeight);
+    }
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle v) {
+    FBorderStyle = v;
+    ApplySize();
+    ApplyWindowFlags();
+}
+
+void TForm::SetBorderIcons(TBorderIcons v) {
+    FBorderIcons = v;
+    ApplyWindowFlags();
+}
+
+void TForm::SetFormStyle(TFormStyle v) {
+    FFormStyle = v;
+    ApplyWindowFlags();
+}
+
+void TForm::ApplyWindowFlags() {
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+    if (FBorderStyle != bsNone) f |= Qt::WindowTitleHint;
+    else f |= Qt::FramelessWindowHint;
+    if (FBorderIcons.testFlag(biSystemMenu)) {
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        const bool dialog = FBorderStyle == bsDialog || FBorderStyle == bsToolWindow || FBorderStyle == bsSizeToolWin;
+        if (!dialog && FBorderIcons.testFlag(biMinimize)) f |= Qt::WindowMinimizeButtonHint;
+        if (!dialog && FBorderIcons.testFlag(biMaximize) && FBorderStyle != bsSingle)
+            f |= Qt::WindowMaximizeButtonHint;
+        if (FBorderIcons.testFlag(biHelp)) f |= Qt::WindowContextHelpButtonHint;
+    }
+    if (FFormStyle == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
+    const bool wasVisible = isVisible();
+    setWindowFlags(f);
+    if (wasVisible) show();
+}
+
+void TForm::SetColor(TColor v) {
+    FColor = v;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ToQColor(v));
+    setPalette(p);
+}
+
+int TForm::OuterWidth() const { return frameGeometry().width(); }
+int TForm::OuterHeight() const { return frameGeometry().height(); }
+
+int TForm::MeasureTextHeight(const TFont& font) { return QFontInfo(font.ToQFont()).pixelSize(); }
+
+void TForm::ScaleForDisplay(int screenDpi) {
+    if (screenDpi > 0 && screenDpi != FPixelsPerInch) FFont->SetHeight(MulDiv(FFont->Height(), screenDpi, FPixelsPerInch));
+    const int th = MeasureTextHeight(*FFont);
+    if (FTextHeight > 0 && th != FTextHeight) {
+        ScaleBy(th, FTextHeight);
+        FTextHeight = th;
+    }
+    if (screenDpi > 0) FPixelsPerInch = screenDpi;
+}
+
+void TForm::ScaleBy(int m, int d) {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect g = child->geometry();
+        const int left = MulDiv(g.left(), m, d), top = MulDiv(g.top(), m, d);
+        const int right = MulDiv(g.left() + g.width(), m, d), bottom = MulDiv(g.top() + g.height(), m, d);
+        child->setGeometry(left, top, right - left, bottom - top);
+        if (child->property("ParentFont").isValid() && !child->property("ParentFont").toBool()) {
+            if (auto* font = child->property("Font").value<TFont*>())
+                font->SetHeight(MulDiv(font->Height(), m, d));
+        }
+    }
+    FClientWidth = MulDiv(FClientWidth, m, d);
+    FClientHeight = MulDiv(FClientHeight, m, d);
+    ApplySize();
+}
+
+void TForm::showEvent(QShowEvent* e) {
+    if (!e->spontaneous()) emit OnShow(this);
+    QWidget::showEvent(e);
+}
+
+// The frame is known only once the desktop has framed the window; place it
+// again then, so that the placement counts the frame.
+void TForm::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (!FPlacedWithFrame && isVisible() && frameGeometry().size() != size()) {
+        FPlacedWithFrame = true;
+        emit OnShow(this);
+    }
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+    TCloseAction action = caFree;
+    emit OnClose(this, action);
+    if (action == caNone) e->ignore();
+    else QWidget::closeEvent(e);
+}

@@ -1,0 +1,124 @@
+// A top-level window as a layout describes it: caption, client size, outer
+// position, fixed or sizeable frame, title-bar buttons, stay-on-top style,
+// background colour and font, with create, show and close events.
+#pragma once
+
+#include <QWidget>
+
+#include "Font.h"
+#include "Graphics.h"
+
+struct TPoint {
+    int X = 0, Y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+// Where a window of the given outer size goes on a screen: centred
+// horizontally, a quarter of the free height from the top, truncating
+// toward zero.
+TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWidth, int outerHeight);
+
+// a * b / c rounded to nearest, as layouts scale their figures.
+int MulDiv(int a, int b, int c);
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+    Q_ENUM(TFormBorderStyle)
+    enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+    Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
+    Q_FLAG(TBorderIcons)
+    enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+    Q_ENUM(TFormStyle)
+    enum TCloseAction { caNone, caHide, caFree, caMinimize };
+    Q_ENUM(TCloseAction)
+
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight)
+    Q_PROPERTY(TFormBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(TBorderIcons BorderIcons READ BorderIcons WRITE SetBorderIcons)
+    Q_PROPERTY(TFormStyle FormStyle READ FormStyle WRITE SetFormStyle)
+    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
+    Q_PROPERTY(TFont* Font READ Font)
+    Q_PROPERTY(int PixelsPerInch READ PixelsPerInch WRITE SetPixelsPerInch)
+    Q_PROPERTY(int TextHeight READ TextHeight WRITE SetTextHeight)
+    Q_PROPERTY(bool OldCreateOrder MEMBER FOldCreateOrder)
+
+    explicit TForm(QWidget* parent = nullptr);
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& v) { setWindowTitle(v); }
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    void SetLeft(int v);
+    void SetTop(int v);
+    int ClientWidth() const { return FClientWidth; }
+    int ClientHeight() const { return FClientHeight; }
+    void SetClientWidth(int v);
+    void SetClientHeight(int v);
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle v);
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons v);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle v);
+    TColor Color() const { return FColor; }
+    void SetColor(TColor v);
+    TFont* Font() const { return FFont; }
+    int PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(int v) { FPixelsPerInch = v; }
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int v) { FTextHeight = v; }
+
+    // Outer size, frame and caption included, as far as the desktop has
+    // told it; the client size until the window has a frame.
+    int OuterWidth() const;
+    int OuterHeight() const;
+
+    // After a layout is loaded: takes the display's dots per inch into the
+    // font, then rescales controls and client area when the text height
+    // differs from the designed one.
+    void ScaleForDisplay(int screenDpi);
+    // Rescales position, size and own fonts of every control and the client
+    // area by m / d.
+    void ScaleBy(int m, int d);
+
+    // Height of a line of text in the given font as the scaling compares it:
+    // the pixel size the font system resolves for the character height.
+    static int MeasureTextHeight(const TFont& font);
+
+    // Runs the creation event; the layout loader calls it once all is loaded.
+    void DoCreate() { emit OnCreate(this); }
+
+signals:
+    void OnCreate(QObject* Sender);
+    void OnShow(QObject* Sender);
+    void OnClose(QObject* Sender, TForm::TCloseAction& Action);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    void ApplyWindowFlags();
+    void ApplySize();
+
+    int FLeft = 0, FTop = 0;
+    int FClientWidth = 0, FClientHeight = 0;
+    TFormBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons = TBorderIcons(biSystemMenu | biMinimize | biMaximize);
+    TFormStyle FFormStyle = fsNormal;
+    TColor FColor = clBtnFace;
+    TFont* FFont;
+    int FPixelsPerInch = 96;
+    int FTextHeight = 12;
+    bool FOldCreateOrder = false;
+    bool FPlacedWithFrame = false;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

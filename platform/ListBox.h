@@ -1,0 +1,50 @@
+// A single-selection list of text items. Selecting from code raises no
+// event; every selection the user makes, by mouse or keyboard, raises
+// OnClick.
+#pragma once
+
+#include <QListWidget>
+
+class TListBox : public QListWidget {
+    Q_OBJECT
+public:
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+
+    Q_INVOKABLE explicit TListBox(QWidget* owner = nullptr);
+
+    int Left() const { return x(); }
+    int Top() const { return y(); }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+    void SetLeft(int v) { move(v, y()); }
+    void SetTop(int v) { move(x(), v); }
+    void SetWidth(int v) { resize(v, height()); }
+    void SetHeight(int v) { resize(width(), v); }
+
+    int ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(int v);
+    // Position among the owner's controls in the Tab key's order.
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int v) { FTabOrder = v; }
+
+    // The selected item, -1 for none.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+    void AddItem(const QString& text) { addItem(text); }
+    int Count() const { return count(); }
+
+signals:
+    void OnClick(QObject* Sender);
+
+private:
+    int FItemHeight = 13;
+    int FTabOrder = -1;
+    bool FSelectingFromCode = false;
+};

@@ -1,0 +1,16 @@
+#include "Utils.h"
+
+#include <QStringList>
+
+#include "Shell.h"
+
+bool ExecuteFile(QWidget* owner, const QString& fileName, const QString& parameters, bool wait) {
+    (void)owner;
+    if (!wait) return ShellOpen(fileName, parameters, ExtractFileDir(fileName));
+
+    const QString commandLine = parameters.isEmpty() ? fileName : fileName + u' ' + parameters;
+    const long long pid = SpawnProcess(commandLine.split(u' ', Qt::SkipEmptyParts));
+    if (pid < 0) return false;
+    WaitForProcess(pid, 50);
+    return true;
+}

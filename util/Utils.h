@@ -1,0 +1,16 @@
+// Opening a document or address through the desktop, or running a program
+// and waiting for its end.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// wait false: asks the desktop to open fileName (a file, document or web
+// address) with its associated program, passing the directory part of the
+// name along, and returns at once; true when the desktop took the request.
+// wait true: starts the program named by the command line "fileName
+// parameters", split at blanks (no quoting, no shell), polls every 50 ms
+// until it has ended and returns true; false when it cannot be started.
+// owner is the window the request comes from; the desktop needs none here.
+bool ExecuteFile(QWidget* owner, const QString& fileName, const QString& parameters, bool wait);
