@@ -4,7 +4,9 @@
 #include <QFontInfo>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWidth, int outerHeight) {
     return TPoint{(screenWidth - outerWidth) / 2, (screenHeight - outerHeight) / 4};
@@ -123,6 +125,17 @@ void TForm::ScaleBy(int m, int d) {
     FClientWidth = MulDiv(FClientWidth, m, d);
     FClientHeight = MulDiv(FClientHeight, m, d);
     ApplySize();
+}
+
+void TForm::Loaded() {
+    std::vector<std::pair<int, QWidget*>> ordered;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QVariant order = child->property("TabOrder");
+        if (order.isValid() && order.toInt() >= 0) ordered.emplace_back(order.toInt(), child);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < ordered.size(); ++i) setTabOrder(ordered[i - 1].second, ordered[i].second);
 }
 
 void TForm::showEvent(QShowEvent* e) {

@@ -91,6 +91,10 @@ public:
     // the pixel size the font system resolves for the character height.
     static int MeasureTextHeight(const TFont& font);
 
+    // Called by the layout reader once every component exists: puts the
+    // controls with a TabOrder into that order for the Tab key.
+    void Loaded();
+
     // Runs the creation event; the layout loader calls it once all is loaded.
     void DoCreate() { emit OnCreate(this); }
 

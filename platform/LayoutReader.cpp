@@ -376,6 +376,7 @@ bool ReadLayout(TForm* form, const QString& text, const TLayoutRegistry& registr
     try {
         const Block root = Parser(text).ParseRoot();
         builder.Build(root);
+        form->Loaded();
         return true;
     } catch (const Fail& f) {
         builder.Undo();

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QEnterEvent>
+#include <QLocale>
+#include <QTest>
+#include <QUrl>
+
+#include "untMain.h"
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+std::unique_ptr<TfrmMain> Create() {
+    QString error;
+    auto form = CreateMainForm(MainLayoutText(), &error);
+    EXPECT_TRUE(form) << error.toStdString();
+    return form;
+}
+
+TEST(MainWindow, StartUpStateWithoutAClick) {
+    auto form = Create();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(frmMain, form.get());
+    ASSERT_EQ(form->LstTV->Count(), 44);
+    ASSERT_EQ(form->LstAV->Count(), 30);
+    ASSERT_EQ(form->LstISO->Count(), 38);
+    EXPECT_EQ(form->LstTV->item(0)->text(), "1/1");
+    EXPECT_EQ(form->LstTV->item(43)->text(), "1/8000");
+    EXPECT_EQ(form->LstAV->item(0)->text(), "F1.4");
+    EXPECT_EQ(form->LstAV->item(29)->text(), "F22.0");
+    EXPECT_EQ(form->LstISO->item(0)->text(), "51200");
+    EXPECT_EQ(form->LstISO->item(37)->text(), "80");
+    EXPECT_EQ(form->LstTV->ItemIndex(), 27);
+    EXPECT_EQ(form->LstAV->ItemIndex(), 14);
+    EXPECT_EQ(form->LstISO->ItemIndex(), 36);
+    EXPECT_EQ(form->LstTV->currentItem()->text(), "1/500");
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
+    EXPECT_EQ(form->lblCom->Caption(), "晴れ");
+    form.reset();
+    EXPECT_EQ(frmMain, nullptr);
+}
+
+TEST(MainWindow, WindowProperties) {
+    auto form = Create();
+    EXPECT_EQ(form->windowTitle(), "Lumeno  Ver1.00");
+    EXPECT_EQ(form->size(), QSize(240, 355));
+    EXPECT_EQ(form->minimumSize(), QSize(240, 355));
+    EXPECT_EQ(form->maximumSize(), QSize(240, 355));
+    const Qt::WindowFlags f = form->windowFlags();
+    EXPECT_TRUE(f & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(f & Qt::WindowContextHelpButtonHint);
+    EXPECT_EQ(form->Color(), clBtnFace);
+    EXPECT_EQ(form->Font()->Name(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(form->Font()->Height(), -12);
+    EXPECT_EQ(form->Font()->Color(), clWindowText);
+    EXPECT_EQ(form->Font()->Charset(), TFont::SHIFTJIS_CHARSET);
+    EXPECT_EQ(form->Font()->Style(), TFont::TFontStyles());
+    EXPECT_EQ(form->ini->SaveTo(), TSetting::stIniFile);
+    EXPECT_EQ(form->ini->FormPosition(), TSetting::fpLoadSave);
+    EXPECT_TRUE(form->ini->SaveEachMode());
+    EXPECT_EQ(form->ini->IniFileKind(), TSetting::fnComputerName);
+    EXPECT_EQ(form->ini->IniPath(), TSetting::ipAppPath);
+}
+
+TEST(MainWindow, ComponentsSitWhereTheLayoutPutsThem) {
+    auto form = Create();
+    const struct {
+        QWidget* w;
+        QRect r;
+    } cases[] = {
+        {form->CuLabel1, {160, 8, 65, 20}},  {form->CuLabel2, {88, 8, 65, 20}},  {form->CuLabel3, {16, 8, 65, 20}},
+        {form->lblEV, {16, 276, 209, 25}},   {form->lblCom, {16, 304, 209, 25}}, {form->lblUrl, {16, 332, 209, 17}},
+        {form->LstTV, {160, 32, 65, 237}},   {form->LstAV, {88, 32, 65, 237}},   {form->LstISO, {16, 32, 65, 237}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.w->geometry(), c.r) << c.w->objectName().toStdString();
+        EXPECT_TRUE(QRect(0, 0, 240, 355).contains(c.w->geometry()));
+    }
+    for (TListBox* l : {form->LstTV, form->LstAV, form->LstISO}) EXPECT_EQ(l->ItemHeight(), 12);
+}
+
+TEST(MainWindow, LabelProperties) {
+    auto form = Create();
+    const struct {
+        TCuLabel* l;
+        const char* caption;
+        bool highlight;
+        TColor mouseIn;
+        TCuLabel::TCuBorderStyle border;
+        TColor color, fontColor;
+        int height;
+    } cases[] = {
+        {form->CuLabel1, "TV", false, clYellow, TCuLabel::cbsLine, clInfoBk, clWindowText, -12},
+        {form->CuLabel2, "AV", false, clYellow, TCuLabel::cbsLine, clInfoBk, clWindowText, -12},
+        {form->CuLabel3, "ISO", false, clYellow, TCuLabel::cbsLine, clInfoBk, clWindowText, -12},
+        {form->lblEV, "EV 14.0", false, clYellow, TCuLabel::cbsSingle, clInfoBk, clWindowText, -16},
+        {form->lblCom, "晴れ", false, clYellow, TCuLabel::cbsSingle, clInactiveCaption, clPurple, -15},
+        {form->lblUrl, LUMENO_MAKERS_URL, true, clMaroon, TCuLabel::cbsNone, clBtnFace, clInactiveCaption, -12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.l->objectName().toStdString());
+        EXPECT_EQ(c.l->Caption(), QString::fromUtf8(c.caption));
+        EXPECT_EQ(c.l->MouseInHighlight(), c.highlight);
+        EXPECT_EQ(c.l->MouseInColor(), c.mouseIn);
+        EXPECT_EQ(c.l->BorderStyle(), c.border);
+        EXPECT_EQ(c.l->Color(), c.color);
+        EXPECT_EQ(c.l->Font()->Color(), c.fontColor);
+        EXPECT_EQ(c.l->Font()->Height(), c.height);
+        EXPECT_EQ(c.l->Font()->Style(), TFont::TFontStyles(TFont::fsBold));
+        EXPECT_EQ(c.l->Font()->Name(), QStringLiteral("ＭＳ Ｐゴシック"));
+        EXPECT_EQ(c.l->Font()->Charset(), TFont::SHIFTJIS_CHARSET);
+        EXPECT_EQ(c.l->BackStyle(), TCuLabel::cbkPlane);
+        EXPECT_EQ(c.l->BorderLineColor(), clBlack);
+        EXPECT_EQ(c.l->ColorGrdBegin(), clSilver);
+        EXPECT_EQ(c.l->ColorGrdCenter(), clWhite);
+        EXPECT_EQ(c.l->ColorGrdEnd(), clGray);
+        EXPECT_FALSE(c.l->Shadow());
+        EXPECT_EQ(c.l->ShadowColor(), clSilver);
+        EXPECT_EQ(c.l->ShadowMargin(), 1);
+        EXPECT_FALSE(c.l->KintouWari());
+        EXPECT_EQ(c.l->KintouSpacing(), 10);
+        EXPECT_EQ(c.l->Alignment(), TCustomLabel::taCenter);
+        EXPECT_EQ(c.l->Layout(), TCustomLabel::tlCenter);
+        EXPECT_FALSE(c.l->ParentColor());
+        EXPECT_FALSE(c.l->ParentFont());
+        EXPECT_EQ(c.l->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(c.l->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
+class ShownWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form = Create();
+        ASSERT_TRUE(form);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+    void ClickItem(TListBox* list, int row, Qt::KeyboardModifiers mods = {}) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, mods, list->visualItemRect(list->item(row)).center());
+    }
+    std::unique_ptr<TfrmMain> form;
+};
+
+TEST_F(ShownWindow, KeyboardSelectionRecomputes) {
+    form->LstISO->setFocus();
+    QTest::keyClick(form->LstISO, Qt::Key_Down);  // ISO 80
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.3");
+    EXPECT_EQ(form->lblCom->Caption(), "晴れ");
+    QTest::keyClick(form->LstISO, Qt::Key_Home);  // ISO 51200
+    EXPECT_EQ(form->lblEV->Caption(), "EV 5.0");
+    EXPECT_EQ(form->lblCom->Caption(), "明るい夜景・夜間の家庭室内");
+    QTest::keyClick(form->LstISO, Qt::Key_PageDown);
+    EXPECT_GT(form->LstISO->ItemIndex(), 0);
+    QTest::keyClick(form->LstISO, Qt::Key_End);
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.3");
+}
+
+TEST_F(ShownWindow, MouseSelectionRecomputesThroughTheBandLimits) {
+    ClickItem(form->LstAV, 26);   // F18.0
+    ClickItem(form->LstISO, 23);  // 1000: 9.0 + 8.3 - 3.3, just below 14
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
+    EXPECT_EQ(form->lblCom->Caption(), "明るい曇り");
+    ClickItem(form->LstTV, 23);  // 1/250
+    ClickItem(form->LstAV, 18);  // F8.0
+    ClickItem(form->LstISO, 36);
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
+    EXPECT_EQ(form->lblCom->Caption(), "晴れ");
+}
+
+TEST_F(ShownWindow, ClearedSelectionEmptiesBothLabels) {
+    ClickItem(form->LstISO, 36, Qt::ControlModifier);  // the user deselects
+    EXPECT_EQ(form->LstISO->ItemIndex(), -1);
+    EXPECT_EQ(form->lblEV->Caption(), "");
+    EXPECT_EQ(form->lblCom->Caption(), "");
+    ClickItem(form->LstISO, 36);
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
+}
+
+TEST_F(ShownWindow, TabMovesFromIsoToApertureToShutterSpeed) {
+    form->LstISO->setFocus();
+    ASSERT_TRUE(form->LstISO->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->LstAV);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->LstTV);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->LstISO);
+}
+
+TEST_F(ShownWindow, ShownAQuarterDownAndCentred) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const TPoint p = QuarterTopCentredPosition(screen.width(), screen.height(), form->OuterWidth(), form->OuterHeight());
+    EXPECT_EQ(form->Left(), screen.left() + p.X);
+    EXPECT_EQ(form->Top(), screen.top() + p.Y);
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(screen.left() + p.X, screen.top() + p.Y));
+}
+
+TEST_F(ShownWindow, LinkLabelHoverAndClick) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
+    QApplication::sendEvent(form->lblUrl, &enter);
+    EXPECT_EQ(form->lblUrl->Font()->Color(), clMaroon);
+    QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form->lblUrl, &leave);
+    EXPECT_EQ(form->lblUrl->Font()->Color(), clInactiveCaption);
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].toString(), form->lblUrl->Caption());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST(MainWindowLocale, CommaLocaleShowsCommas) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto form = Create();
+    QLocale::setDefault(saved);
+    EXPECT_EQ(form->LstAV->item(14)->text(), "F5,6");
+    EXPECT_EQ(form->LstTV->item(27)->text(), "1/500");
+    EXPECT_EQ(form->LstISO->item(0)->text(), "51200");
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14,0");
+}
+
+TEST(MainWindowLayout, BadLayoutGivesNoWindow) {
+    QString layout = MainLayoutText();
+    layout.replace("BorderStyle = cbsSingle", "BorderStyle = cbsSunken");
+    QString error;
+    EXPECT_FALSE(CreateMainForm(layout, &error));
+    EXPECT_TRUE(error.contains("'cbsSunken' is not one of TCuBorderStyle")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("layout line ")) << error.toStdString();
+    EXPECT_EQ(frmMain, nullptr);
+}
+
+}  // namespace
+
+#include "test_main_window.moc"

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QFontInfo>
+#include <QTest>
+
+#include "CustomLabel.h"
+#include "Form.h"
+#include "ListBox.h"
+#include "Shell.h"
+
+namespace {
+
+TEST(Placement, QuarterOfTheFreeHeightAndCentredWidth) {
+    const struct {
+        int sw, sh, ow, oh;
+        TPoint expected;
+    } cases[] = {
+        {1024, 768, 246, 381, {389, 96}},  // (768 - 381) div 4 = 96 remainder dropped
+        {1024, 768, 1029, 771, {-2, 0}},   // (-5) div 2 = -2, (-3) div 4 = 0
+        {1920, 1080, 246, 381, {837, 174}},
+        {240, 355, 240, 355, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuarterTopCentredPosition(c.sw, c.sh, c.ow, c.oh), c.expected) << c.sw << "x" << c.sh;
+}
+
+TEST(Scaling, ReferenceFontIsTwelvePixelsHigh) {
+    TFont font;
+    font.SetName(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.SetHeight(-12);
+    EXPECT_EQ(QFontInfo(font.ToQFont()).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(TForm::MeasureTextHeight(font), 12);
+}
+
+class ScaledForm : public ::testing::Test {
+protected:
+    ScaledForm() {
+        form.SetBorderStyle(TForm::bsSingle);
+        form.SetClientWidth(240);
+        form.SetClientHeight(355);
+        form.Font()->SetHeight(-12);
+        label = new TCustomLabel(&form);
+        label->SetAutoSize(false);
+        label->setGeometry(16, 276, 209, 25);
+        label->Font()->SetHeight(-16);
+        list = new TListBox(&form);
+        list->setGeometry(88, 32, 65, 237);
+    }
+    TForm form;
+    TCustomLabel* label;
+    TListBox* list;
+};
+
+TEST_F(ScaledForm, NothingChangesAtTheDesignedDpi) {
+    form.ScaleForDisplay(96);
+    EXPECT_EQ(form.size(), QSize(240, 355));
+    EXPECT_EQ(label->geometry(), QRect(16, 276, 209, 25));
+    EXPECT_EQ(label->Font()->Height(), -16);
+    EXPECT_EQ(form.Font()->Height(), -12);
+}
+
+TEST_F(ScaledForm, OtherDpiScalesFontThenControlsByTheTextHeight) {
+    form.ScaleForDisplay(144);  // edges scale, rounding halves away from zero
+    EXPECT_EQ(form.Font()->Height(), -18);
+    EXPECT_EQ(form.size(), QSize(360, 533));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+    EXPECT_EQ(label->geometry(), QRect(24, 414, 314, 38));
+    EXPECT_EQ(label->Font()->Height(), -24);
+    EXPECT_EQ(list->geometry(), QRect(132, 48, 98, 356));
+}
+
+TEST(FormWindow, FixedSingleFrameHasNoMaximiseAndCanStayOnTop) {
+    TForm form;
+    form.SetClientWidth(240);
+    form.SetClientHeight(355);
+    form.SetBorderStyle(TForm::bsSingle);
+    form.SetBorderIcons(TForm::TBorderIcons(TForm::biSystemMenu | TForm::biMinimize | TForm::biMaximize));
+    form.SetFormStyle(TForm::fsStayOnTop);
+    const Qt::WindowFlags f = form.windowFlags();
+    EXPECT_TRUE(f & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);  // a fixed frame cannot be maximised
+    EXPECT_EQ(form.minimumSize(), QSize(240, 355));
+    EXPECT_EQ(form.maximumSize(), QSize(240, 355));
+}
+
+TEST(FormWindow, ColorIsTheBackground) {
+    TForm form;
+    form.SetColor(clTeal);
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(0, 128, 128));
+    EXPECT_TRUE(form.autoFillBackground());
+}
+
+TEST(ListBox, SelectionFromCodeRaisesNoClickButTheUserDoes) {
+    TListBox list;
+    for (const char* s : {"a", "b", "c", "d"}) list.AddItem(s);
+    int clicks = 0;
+    QObject::connect(&list, &TListBox::OnClick, [&] { ++clicks; });
+    list.SetItemIndex(1);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(clicks, 0);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(&list, Qt::Key_Home);
+    EXPECT_EQ(list.ItemIndex(), 0);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.ItemIndex(), 3);
+    EXPECT_EQ(clicks, 3);
+    const QPoint second = list.visualItemRect(list.item(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(clicks, 4);
+    list.SetItemIndex(-1);
+    EXPECT_EQ(list.ItemIndex(), -1);
+    EXPECT_EQ(clicks, 4);
+}
+
+TEST(ListBox, RowsAreItemHeightHigh) {
+    TListBox list;
+    list.SetItemHeight(12);
+    list.AddItem("1/500");
+    list.AddItem("1/640");
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 12);
+    EXPECT_EQ(list.visualItemRect(list.item(1)).top(), list.visualItemRect(list.item(0)).top() + 12);
+}
+
+TEST(ExtractFileDir, DirectoryPartByBackslashesAndColons) {
+    const struct {
+        const char* name;
+        const char* dir;
+    } cases[] = {
+        {"C:\\Tools\\run.exe", "C:\\Tools"},
+        {"C:\\run.exe", "C:\\"},
+        {"run.exe", ""},
+        {"\\run.exe", "\\"},
+        {"\\\\server\\share", "\\\\server"},
+        {"\\\\x", "\\\\"},
+        {"C:run.exe", "C:"},
+        {"https://example.com/lumeno/", "https:"},
+        {"http://example.com:8080/a/b", "http://example.com:"},
+        {"/usr/share/doc/index.html", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ExtractFileDir(QString::fromUtf8(c.name)), QString::fromUtf8(c.dir)) << c.name;
+}
+
+}  // namespace

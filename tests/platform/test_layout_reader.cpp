@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QTest>
+
+#include "Form.h"
+#include "LayoutReader.h"
+#include "ListBox.h"
+
+class TTestForm : public TForm {
+    Q_OBJECT
+    Q_PROPERTY(TListBox* List1 MEMBER List1)
+    Q_PROPERTY(TForm* Wrong MEMBER Wrong)
+public:
+    TListBox* List1 = nullptr;
+    TForm* Wrong = nullptr;
+    int clicks = 0;
+    int shows = 0;
+public slots:
+    void ListClick(QObject*) { ++clicks; }
+    void FormShow(QObject*) { ++shows; }
+    void Unfitting(int) {}
+};
+
+namespace {
+
+const TLayoutRegistry kClasses = {&TListBox::staticMetaObject};
+
+const char* kGood = R"(// a small window
+object Form1: TTestForm
+  Caption = 'It''s a test'
+  ClientWidth = 120
+  ClientHeight = 80
+  BorderIcons = [biSystemMenu, biMinimize]
+  BorderStyle = bsSingle
+  Color = clSilver
+  Font.Height = -13
+  Font.Style = [fsBold, fsItalic]
+  OnShow = FormShow
+  object List1: TListBox
+    Left = 8
+    Top = 9
+    Width = 50
+    Height = 60
+    TabOrder = 0
+    OnClick = ListClick
+  end
+  object List2: TListBox
+    Left = -3
+  end
+end
+)";
+
+TEST(LayoutReader, BuildsSetsBindsAndConnects) {
+    TTestForm form;
+    TLayoutError error;
+    ASSERT_TRUE(ReadLayout(&form, kGood, kClasses, &error)) << error.ToString().toStdString();
+    EXPECT_EQ(form.objectName(), "Form1");
+    EXPECT_EQ(form.Caption(), "It's a test");
+    EXPECT_EQ(form.ClientWidth(), 120);
+    EXPECT_EQ(form.size(), QSize(120, 80));
+    EXPECT_EQ(form.BorderIcons(), TForm::TBorderIcons(TForm::biSystemMenu | TForm::biMinimize));
+    EXPECT_EQ(form.BorderStyle(), TForm::bsSingle);
+    EXPECT_EQ(form.Color(), clSilver);
+    EXPECT_EQ(form.Font()->Height(), -13);
+    EXPECT_EQ(form.Font()->Style(), TFont::TFontStyles(TFont::fsBold | TFont::fsItalic));
+    ASSERT_TRUE(form.List1);
+    EXPECT_EQ(form.List1->objectName(), "List1");
+    EXPECT_EQ(form.List1->parentWidget(), &form);
+    EXPECT_EQ(form.List1->geometry(), QRect(8, 9, 50, 60));
+    EXPECT_EQ(form.findChild<TListBox*>("List2")->Left(), -3);
+    form.List1->addItem("a");
+    form.List1->setCurrentRow(0);  // as a user's selection does
+    EXPECT_EQ(form.clicks, 1);
+    form.show();
+    EXPECT_EQ(form.shows, 1);
+}
+
+struct BadCase {
+    const char* name;
+    const char* text;
+    int line;
+    const char* message;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+
+const BadCase kBad[] = {
+    {"UnknownClass", "object F: TTestForm\n  object X: TButton\n  end\nend\n", 2, "unknown class 'TButton'"},
+    {"UnknownProperty", "object F: TTestForm\n  object List1: TListBox\n    Colour = 3\n  end\nend\n", 3,
+     "TListBox has no property 'Colour'"},
+    {"LowerCaseQtProperty", "object F: TTestForm\n  object List1: TListBox\n    enabled = True\n  end\nend\n", 3,
+     "no property 'enabled'"},
+    {"UnknownSubProperty", "object F: TTestForm\n  Font.Weight = 3\nend\n", 2, "TFont has no property 'Weight'"},
+    {"NoSubProperties", "object F: TTestForm\n  Caption.Text = 'x'\nend\n", 2, "no sub-properties"},
+    {"BadEnumerator", "object F: TTestForm\n  BorderStyle = bsThick\nend\n", 2, "'bsThick' is not one of TFormBorderStyle"},
+    {"BadSetMember", "object F: TTestForm\n  BorderIcons = [biSystemMenu, biClose]\nend\n", 2,
+     "'biClose' is not one of TBorderIcons"},
+    {"StringForNumber", "object F: TTestForm\n  ClientWidth = '240'\nend\n", 2, "'ClientWidth' takes a number, not a string"},
+    {"NumberForString", "object F: TTestForm\n  Caption = 5\nend\n", 2, "'Caption' takes a string"},
+    {"NumberForEnum", "object F: TTestForm\n  BorderStyle = 1\nend\n", 2, "takes a name of TFormBorderStyle"},
+    {"NameForBool", "object F: TTestForm\n  OldCreateOrder = Yes\nend\n", 2, "takes True or False"},
+    {"UnknownColour", "object F: TTestForm\n  Color = clPink\nend\n", 2, "'Color' takes a number, not 'clPink'"},
+    {"MissingEquals", "object F: TTestForm\n  Caption 'x'\nend\n", 2, "'=' expected"},
+    {"UnclosedString", "object F: TTestForm\n  Caption = 'x\nend\n", 2, "string not closed"},
+    {"MissingEnd", "object F: TTestForm\n  object List1: TListBox\n  end\n", 4, "'end' of 'F' missing"},
+    {"TextAfterEnd", "object F: TTestForm\nend\nend\n", 3, "text after the last 'end'"},
+    {"TrailingText", "object F: TTestForm\n  ClientWidth = 5 6\nend\n", 2, "unexpected text"},
+    {"HugeNumber", "object F: TTestForm\n  ClientWidth = 99999999999\nend\n", 2, "bad number"},
+    {"WrongRootClass", "object F: TForm\nend\n", 1, "the window is of class TTestForm, not TForm"},
+    {"UnknownHandler", "object F: TTestForm\n  OnShow = FormShown\nend\n", 2, "no handler 'FormShown'"},
+    {"UnfittingHandler", "object F: TTestForm\n  OnShow = Unfitting\nend\n", 2, "does not fit OnShow"},
+    {"FieldOfOtherClass", "object F: TTestForm\n  object Wrong: TListBox\n  end\nend\n", 2,
+     "field 'Wrong' of the window is not a TListBox"},
+    {"DuplicateName", "object F: TTestForm\n  object A: TListBox\n  end\n  object A: TListBox\n  end\nend\n", 4,
+     "named 'A' exists already"},
+};
+
+class LayoutErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(LayoutErrors, OneClearMessageWithTheLineAndNoHalfBuiltWindow) {
+    const BadCase& c = GetParam();
+    TTestForm form;
+    TLayoutError error;
+    ASSERT_FALSE(ReadLayout(&form, QString::fromUtf8(c.text), kClasses, &error));
+    EXPECT_EQ(error.Line, c.line) << error.ToString().toStdString();
+    EXPECT_TRUE(error.Message.contains(QString::fromUtf8(c.message))) << error.Message.toStdString();
+    EXPECT_TRUE(error.ToString().startsWith(QStringLiteral("layout line %1: ").arg(c.line)));
+    EXPECT_TRUE(form.findChildren<TListBox*>().isEmpty());
+    EXPECT_TRUE(form.dynamicPropertyNames().isEmpty());
+    for (auto* list : form.findChildren<QObject*>()) EXPECT_TRUE(list->dynamicPropertyNames().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutReader, LayoutErrors, ::testing::ValuesIn(kBad),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+#include "test_layout_reader.moc"

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QWidget>
+
+#include <cerrno>
+#include <sys/wait.h>
+
+#include "Utils.h"
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+namespace {
+
+// True when this process has no child left, running or ended.
+bool NoChildrenLeft() {
+    errno = 0;
+    return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
+}
+
+TEST(ExecuteFileWait, ProgramThatEndsAtOnce) {
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(ExecuteFile(nullptr, "true", "", true));
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_TRUE(NoChildrenLeft());
+}
+
+TEST(ExecuteFileWait, ProgramThatRunsAboutASecond) {
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(ExecuteFile(nullptr, "sleep", "1", true));
+    EXPECT_GE(timer.elapsed(), 990);
+    EXPECT_TRUE(NoChildrenLeft());
+}
+
+TEST(ExecuteFileWait, ProgramThatCannotStart) {
+    EXPECT_FALSE(ExecuteFile(nullptr, "lumeno-no-such-program", "", true));
+    EXPECT_FALSE(ExecuteFile(nullptr, "", "", true));
+    EXPECT_FALSE(ExecuteFile(nullptr, "/", "", true));  // a directory
+    EXPECT_TRUE(NoChildrenLeft());
+}
+
+TEST(ExecuteFileWait, CommandLineSplitsAtBlanksAndNothingIsInterpreted) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString d = dir.path();
+    // the file name may carry arguments; parameters follow after one blank
+    EXPECT_TRUE(ExecuteFile(nullptr, "touch " + d + "/one", d + "/two  " + d + "/x;y " + d + "/$(id) " + d + "/'q'", true));
+    const QStringList made = QDir(d).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(made, (QStringList{"$(id)", "'q'", "one", "two", "x;y"}));
+    EXPECT_TRUE(NoChildrenLeft());
+}
+
+TEST(ExecuteFileWait, OwnerIsNotNeeded) {
+    QWidget owner;
+    EXPECT_TRUE(ExecuteFile(&owner, "true", "", true));
+    EXPECT_TRUE(ExecuteFile(nullptr, "true", "", true));
+}
+
+class ShellMode : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* scheme : {"https", "http", "file"}) QDesktopServices::setUrlHandler(scheme, &catcher, "open");
+    }
+    void TearDown() override {
+        for (const char* scheme : {"https", "http", "file"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    UrlCatcher catcher;
+};
+
+TEST_F(ShellMode, AddressReachesTheOpenerWhole) {
+    const QString tricky = QStringLiteral("https://example.com/a;b$(touch /tmp/lumeno-x)`id`'q'\"w\" z&y|w");
+    EXPECT_TRUE(ExecuteFile(nullptr, tricky, "", false));
+    EXPECT_TRUE(ExecuteFile(nullptr, "https://example.com/lumeno/", "", false));
+    ASSERT_EQ(catcher.urls.size(), 2);
+    // characters that an address cannot hold are percent-encoded, nothing else changes
+    EXPECT_EQ(QUrl::fromPercentEncoding(catcher.urls[0].toEncoded()), tricky);
+    EXPECT_EQ(catcher.urls[1].toString(), "https://example.com/lumeno/");
+    EXPECT_FALSE(QFileInfo::exists("/tmp/lumeno-x"));
+}
+
+TEST_F(ShellMode, LocalFileOpensAsAFileAddress) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/photo list.txt";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(ExecuteFile(nullptr, path, "", false));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    EXPECT_EQ(catcher.urls[0].toLocalFile(), path);
+}
+
+}  // namespace
+
+#include "test_execute_file.moc"
