@@ -1,7 +1,6 @@
 // Lumeno: exposure value and scene brightness for an ISO speed, an aperture
 // and a shutter speed.
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -18,11 +17,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lumeno"));
     TFont::RegisterSubstitutes();
 
-    InitMainResources();
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 96, 128})
-        icon.addFile(QStringLiteral(":/lumeno/icons/lumeno-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(MainIcon());
 
     QString error;
     std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);

@@ -24,6 +24,14 @@ const TLayoutRegistry& MainLayoutClasses() {
 
 void InitMainResources() { Q_INIT_RESOURCE(lumeno); }
 
+QIcon MainIcon() {
+    InitMainResources();
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 96, 128})
+        icon.addFile(QStringLiteral(":/lumeno/icons/lumeno-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 QString MainLayoutText() {
     InitMainResources();
     QFile file(QStringLiteral(":/lumeno/untMain.lfm"));

@@ -2,6 +2,7 @@
 // exposure value and scene description they give, and the makers' link.
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 #include <memory>
@@ -56,6 +57,9 @@ const TLayoutRegistry& MainLayoutClasses();
 
 // Makes the layout and the icons built into the program readable.
 void InitMainResources();
+
+// The application icon, with its images of 16 to 128 pixels.
+QIcon MainIcon();
 
 // The main window's layout text, as built into the program.
 QString MainLayoutText();

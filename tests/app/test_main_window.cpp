@@ -9,15 +9,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include "UrlCatcher.h"
 #include "untMain.h"
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 namespace {
 
@@ -214,8 +207,6 @@ TEST_F(ShownWindow, ShownAQuarterDownAndCentred) {
 
 TEST_F(ShownWindow, LinkLabelHoverAndClick) {
     UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("https", &catcher, "open");
-    QDesktopServices::setUrlHandler("http", &catcher, "open");
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
     QApplication::sendEvent(form->lblUrl, &enter);
     EXPECT_EQ(form->lblUrl->Font()->Color(), clMaroon);
@@ -223,11 +214,25 @@ TEST_F(ShownWindow, LinkLabelHoverAndClick) {
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(form->lblUrl, &leave);
     EXPECT_EQ(form->lblUrl->Font()->Color(), clInactiveCaption);
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("http");
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0].toString(), form->lblUrl->Caption());
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST(MainWindowIcon, SevenSquareImages) {
+    const QIcon icon = MainIcon();
+    QList<int> sizes;
+    for (const QSize& s : icon.availableSizes()) {
+        EXPECT_EQ(s.width(), s.height());
+        sizes << s.width();
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (QList<int>{16, 24, 32, 48, 64, 96, 128}));
+    for (int size : sizes) {
+        const QImage image = icon.pixmap(size).toImage();
+        EXPECT_EQ(image.size(), QSize(size, size));
+        EXPECT_TRUE(image.hasAlphaChannel());
+    }
 }
 
 TEST(MainWindowLocale, CommaLocaleShowsCommas) {
@@ -252,5 +257,3 @@ TEST(MainWindowLayout, BadLayoutGivesNoWindow) {
 }
 
 }  // namespace
-
-#include "test_main_window.moc"

@@ -13,15 +13,8 @@
 #include <cerrno>
 #include <sys/wait.h>
 
+#include "UrlCatcher.h"
 #include "Utils.h"
-
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 namespace {
 
@@ -73,12 +66,6 @@ TEST(ExecuteFileWait, OwnerIsNotNeeded) {
 
 class ShellMode : public ::testing::Test {
 protected:
-    void SetUp() override {
-        for (const char* scheme : {"https", "http", "file"}) QDesktopServices::setUrlHandler(scheme, &catcher, "open");
-    }
-    void TearDown() override {
-        for (const char* scheme : {"https", "http", "file"}) QDesktopServices::unsetUrlHandler(scheme);
-    }
     UrlCatcher catcher;
 };
 
@@ -105,5 +92,3 @@ TEST_F(ShellMode, LocalFileOpensAsAFileAddress) {
 }
 
 }  // namespace
-
-#include "test_execute_file.moc"
