@@ -143,14 +143,14 @@ void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
 }
 
-// The frame is known only once the desktop has framed the window; place it
-// again then, so that the placement counts the frame.
-void TForm::moveEvent(QMoveEvent* e) {
-    QWidget::moveEvent(e);
-    if (!FPlacedWithFrame && isVisible() && frameGeometry().size() != size()) {
-        FPlacedWithFrame = true;
-        emit OnShow(this);
-    }
+// The frame is known only once the desktop has framed the window, which it
+// has done by the first painting; place the window again then, so that the
+// placement counts the frame.
+void TForm::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (FPlacedWithFrame) return;
+    FPlacedWithFrame = true;
+    if (frameGeometry().size() != size()) emit OnShow(this);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

@@ -106,7 +106,7 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void ApplyWindowFlags();
