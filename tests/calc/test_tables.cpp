@@ -84,7 +84,13 @@ int CheckEntries(const std::array<TEvItemT<T>, N>& table, const std::vector<Figu
 template <class T>
 class TablesTyped : public ::testing::Test {};
 using Types = ::testing::Types<Extended, SoftExtended>;
-TYPED_TEST_SUITE(TablesTyped, Types);
+struct TypeNames {
+    template <class T>
+    static std::string GetName(int) {
+        return std::is_same_v<T, SoftExtended> ? "Software" : "Native";
+    }
+};
+TYPED_TEST_SUITE(TablesTyped, Types, TypeNames);
 
 TYPED_TEST(TablesTyped, EveryStoredNumberIsTheNearestExtendedValue) {
     const auto t = Filled<TypeParam>();
