@@ -189,9 +189,8 @@ void TCuLabel::Paint() {
             for (int i = 0; i < chars.size(); ++i) canvas.TextOut(xs[i], b, chars[i]);
         }
     } else if (WordWrap()) {
-        static constexpr unsigned Alignments[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
         static constexpr unsigned Layouts[] = {DT_TOP, DT_VCENTER, DT_BOTTOM};
-        const unsigned flags = Alignments[Alignment()] | Layouts[Layout()] | DT_WORDBREAK;
+        const unsigned flags = AlignmentFlags(Alignment()) | Layouts[Layout()] | DT_WORDBREAK;
         if (FShadow) {
             canvas.Font.SetColor(FShadowColor);
             TRect shadow{3 + FShadowMargin, 3 + FShadowMargin, w - 1 + FShadowMargin, h - 1 + FShadowMargin};

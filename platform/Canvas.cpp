@@ -115,7 +115,6 @@ int DrawTextEx(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags
     const int wrapWidth = std::max(1, rect.Width());
 
     struct Line {
-        QTextLayout* layout;
         QTextLine line;
         int width;
     };
@@ -133,7 +132,7 @@ int DrawTextEx(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags
             // Widths as TextWidth measures them; a wrapped line's trailing blanks do not count.
             QString lineText = p.text.mid(l.textStart(), l.textLength());
             while (wrap && lineText.endsWith(u' ')) lineText.chop(1);
-            lines.push_back({layout.get(), l, fm.horizontalAdvance(lineText)});
+            lines.push_back({l, fm.horizontalAdvance(lineText)});
         }
         layout->endLayout();
         layouts.push_back(std::move(layout));

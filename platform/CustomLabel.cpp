@@ -145,8 +145,12 @@ void TCustomLabel::DoDrawText(TRect& rect, unsigned flags) {
     }
 }
 
+unsigned TCustomLabel::AlignmentFlags(TAlignment a) {
+    static constexpr unsigned Flags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
+    return Flags[a];
+}
+
 void TCustomLabel::Paint() {
-    static constexpr unsigned Alignments[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
     TCanvas& canvas = *FCanvas;
     TRect rect{0, 0, width(), height()};
     if (!FTransparent) {
@@ -154,7 +158,7 @@ void TCustomLabel::Paint() {
         canvas.FillRect(rect);
     }
     canvas.Brush.SetStyle(bsClear);
-    const unsigned style = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | Alignments[FAlignment];
+    const unsigned style = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | AlignmentFlags(FAlignment);
     if (FLayout != tlTop) {
         TRect calc = rect;
         DoDrawText(calc, style | DT_CALCRECT);

@@ -86,6 +86,8 @@ protected:
     // Fills the client area with Color unless transparent, then draws the
     // caption with a clear brush by alignment, layout and word wrap.
     virtual void Paint();
+    // DT_LEFT, DT_RIGHT or DT_CENTER for an alignment.
+    static unsigned AlignmentFlags(TAlignment a);
     // Called when the mouse pointer enters or leaves the label.
     virtual void CMMouseEnter();
     virtual void CMMouseLeave();

@@ -12,8 +12,6 @@ void TFont::RegisterSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
 }
 
-int TFont::Size() const { return -FHeight * 72 / 96; }
-
 void TFont::SetName(const QString& v) {
     if (v == FName) return;
     FName = v;
@@ -25,8 +23,6 @@ void TFont::SetHeight(int v) {
     FHeight = v;
     emit Changed();
 }
-
-void TFont::SetSize(int points) { SetHeight(-(points * 96 + 36) / 72); }
 
 void TFont::SetColor(TColor v) {
     if (v == FColor) return;

@@ -21,7 +21,6 @@ public:
 
     Q_PROPERTY(QString Name READ Name WRITE SetName)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
-    Q_PROPERTY(int Size READ Size WRITE SetSize)
     Q_PROPERTY(TColor Color READ Color WRITE SetColor)
     Q_PROPERTY(TFontStyles Style READ Style WRITE SetStyle)
     Q_PROPERTY(TFontCharset Charset READ Charset WRITE SetCharset)
@@ -30,14 +29,12 @@ public:
 
     QString Name() const { return FName; }
     int Height() const { return FHeight; }
-    int Size() const;  // points at 96 dots per inch
     TColor Color() const { return FColor; }
     TFontStyles Style() const { return FStyle; }
     TFontCharset Charset() const { return FCharset; }
 
     void SetName(const QString& v);
     void SetHeight(int v);
-    void SetSize(int points);
     void SetColor(TColor v);
     void SetStyle(TFontStyles v);
     void SetCharset(TFontCharset v);

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QFontInfo>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>

@@ -26,28 +26,7 @@ QColor SysQColor(int index, const QPalette& p) {
             if (IsDark(p) && tip.lightness() > 128) return p.color(QPalette::AlternateBase);
             return tip;
         }
-        case COLOR_INACTIVECAPTION: return QColor(128, 128, 128);
-        default: break;
-    }
-    // The classic defaults for the rest.
-    switch (index) {
-        case 0: return QColor(192, 192, 192);   // scroll bar
-        case 1: return QColor(0, 128, 128);     // desktop
-        case 2: return QColor(0, 0, 128);       // active caption
-        case 4: return QColor(192, 192, 192);   // menu
-        case 6: return QColor(0, 0, 0);         // window frame
-        case 7: return QColor(0, 0, 0);         // menu text
-        case 9: return QColor(255, 255, 255);   // caption text
-        case 10: return QColor(192, 192, 192);  // active border
-        case 11: return QColor(192, 192, 192);  // inactive border
-        case 12: return QColor(128, 128, 128);  // app workspace
-        case 13: return p.color(QPalette::Highlight);
-        case 14: return p.color(QPalette::HighlightedText);
-        case 17: return p.color(QPalette::Disabled, QPalette::Text);
-        case 18: return p.color(QPalette::ButtonText);
-        case 19: return QColor(192, 192, 192);  // inactive caption text
-        case 22: return p.color(QPalette::Midlight);
-        case 23: return p.color(QPalette::ToolTipText);
+        case COLOR_INACTIVECAPTION: return QColor(128, 128, 128);  // no palette role: the classic grey
         default: return QColor(0, 0, 0);
     }
 }

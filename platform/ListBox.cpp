@@ -7,7 +7,7 @@ namespace {
 // Every row exactly ItemHeight pixels high.
 class FixedHeightDelegate : public QStyledItemDelegate {
 public:
-    FixedHeightDelegate(const TListBox* list) : QStyledItemDelegate(const_cast<TListBox*>(list)), FList(list) {}
+    explicit FixedHeightDelegate(TListBox* list) : QStyledItemDelegate(list), FList(list) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QSize s = QStyledItemDelegate::sizeHint(option, index);
         s.setHeight(FList->ItemHeight());
