@@ -1,6 +1,7 @@
 # The two set-up commands: `make run` and `make test` (see README).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_ARGS ?=
 
 .PHONY: deps build run test bench gallery screenshot clean
 
@@ -8,12 +9,14 @@ deps:
 	@scripts/ensure-deps.sh
 
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)/app/lumeno
 
+# The tests are built with every warning an error.
+test: CMAKE_ARGS += -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
@@ -21,7 +24,7 @@ bench: build
 	@$(BUILD_DIR)/bench/lumeno_bench
 
 gallery: build
-	@$(BUILD_DIR)/tests/controls/lumeno_label_gallery docs/labels.png
+	@$(BUILD_DIR)/tools/lumeno_label_gallery docs/labels.png
 
 screenshot: build
 	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot.png

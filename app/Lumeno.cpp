@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "Startup.h"
-#include "untMain.h"
+#include "platform/desktop/Startup.h"
+#include "app/untMain.h"
 
 int main(int argc, char** argv) {
     if (!DisplayAvailable()) {

@@ -1,12 +1,12 @@
-#include "untMain.h"
+#include "app/untMain.h"
 
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 
-#include "Exposure.h"
-#include "Utils.h"
+#include "calc/Exposure.h"
+#include "util/Utils.h"
 
 TfrmMain* frmMain = nullptr;
 

@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "CuLabel.h"
-#include "Form.h"
-#include "LayoutReader.h"
-#include "ListBox.h"
-#include "Setting.h"
+#include "controls/CuLabel.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/LayoutReader.h"
+#include "platform/widgets/ListBox.h"
+#include "util/Setting.h"
 
 class TfrmMain : public TForm {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // description, with the native and with the software extended type.
 #include <benchmark/benchmark.h>
 
-#include "Exposure.h"
+#include "calc/Exposure.h"
 
 namespace {
 

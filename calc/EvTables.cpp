@@ -1,4 +1,4 @@
-#include "EvTables.h"
+#include "calc/EvTables.h"
 
 TEvItem TvTable[TvCount];
 TEvItem AvTable[AvCount];

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <cstddef>
 
-#include "Extended.h"
+#include "calc/Extended.h"
 
 template <class T>
 struct TEvItemT {
@@ -67,44 +67,4 @@ void FillEvTables(EvTablesT<T>& t) {
     evtables_detail::Fill(t.Tv.data(), evtables_detail::TvTenths);
     evtables_detail::Fill(t.Av.data(), evtables_detail::AvTenths);
     evtables_detail::Fill(t.Iso.data(), evtables_detail::IsoTenths);
-}
-
-// Number formatting with a fixed count of decimals, rounded half away from
-// zero, no thousands separator; a result of zero never carries a minus sign.
-template <class T>
-std::string FormatFixed(const T& v, int decimals, const std::string& decimalSeparator) {
-    T scaled = v;
-    long long pow10 = 1;
-    for (int i = 0; i < decimals; ++i) {
-        scaled *= 10;
-        pow10 *= 10;
-    }
-    const bool negative = scaled < 0;
-    T magnitude = negative ? T(-scaled) : scaled;
-    // round half away from zero
-    magnitude += T(0.5);
-    unsigned long long units = static_cast<unsigned long long>(magnitude);
-    std::string text;
-    if (negative && units != 0) text += '-';
-    text += std::to_string(units / static_cast<unsigned long long>(pow10));
-    if (decimals > 0) {
-        std::string frac = std::to_string(units % static_cast<unsigned long long>(pow10));
-        text += decimalSeparator;
-        text += std::string(static_cast<std::size_t>(decimals) - frac.size(), '0') + frac;
-    }
-    return text;
-}
-
-// List texts: "1/500", "F5.6", "100".
-template <class T>
-std::string TvListText(const TEvItemT<T>& item) {
-    return "1/" + FormatFixed(item.Value, 0, ".");
-}
-template <class T>
-std::string AvListText(const TEvItemT<T>& item, const std::string& decimalSeparator) {
-    return "F" + FormatFixed(item.Value, 1, decimalSeparator);
-}
-template <class T>
-std::string IsoListText(const TEvItemT<T>& item) {
-    return FormatFixed(item.Value, 0, ".");
 }

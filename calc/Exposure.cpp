@@ -1,4 +1,4 @@
-#include "Exposure.h"
+#include "calc/Exposure.h"
 
 Extended ExposureSum(int tv, int av, int iso) {
     return ExposureSumOf(TvTable[tv].Ev, AvTable[av].Ev, IsoTable[iso].Ev);

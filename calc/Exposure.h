@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "EvTables.h"
+#include "calc/EvTables.h"
+#include "calc/Format.h"
 
 // (tv + av) + iso, each addition rounded to the 64-bit significand. The order
 // decides on which side of a band limit hundreds of combinations fall.
@@ -24,7 +25,7 @@ Extended ExposureSum(int tv, int av, int iso);
 
 // "EV " and the sum rounded to one decimal.
 template <class T>
-std::string EvCaption(const T& sum, const std::string& decimalSeparator) {
+std::string EvCaption(const T& sum, std::string_view decimalSeparator) {
     return "EV " + FormatFixed(sum, 1, decimalSeparator);
 }
 

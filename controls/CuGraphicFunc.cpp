@@ -1,4 +1,4 @@
-#include "CuGraphicFunc.h"
+#include "controls/CuGraphicFunc.h"
 
 #include <cstdint>
 
@@ -10,8 +10,7 @@ struct Rgb {
 
 // System colour to its current value, then to what the device can show.
 Rgb Prepare(const TCanvas& canvas, TColor color) {
-    if (color < 0) color = GetSysColor(color & 0xFF);
-    const TColor nearest = GetNearestColor(canvas.Device(), color);
+    const TColor nearest = GetNearestColor(canvas.Device(), ColorToRGB(color));
     return {GetRValue(nearest), GetGValue(nearest), GetBValue(nearest)};
 }
 

@@ -3,7 +3,7 @@
 // (Vert), two colours or three (begin, centre, end).
 #pragma once
 
-#include "Canvas.h"
+#include "platform/widgets/Canvas.h"
 
 void DrawGradationHorz(TCanvas& canvas, int width, int height, TColor begin, TColor end);
 void DrawGradationHorz3(TCanvas& canvas, int width, int height, TColor begin, TColor center, TColor end);

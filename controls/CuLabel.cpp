@@ -1,22 +1,16 @@
-#include "CuLabel.h"
+#include "controls/CuLabel.h"
 
 #include <QStringList>
 
-#include "CuGraphicFunc.h"
+#include "controls/CuGraphicFunc.h"
 
+// Every field of the label's own starts at its default where it is
+// declared; what is left are the base's setters, in their order.
 TCuLabel::TCuLabel(QWidget* owner) : TCustomLabel(owner) {
-    FMouseInColor = clYellow;
-    FColorGrdBegin = clSilver;
-    FColorGrdCenter = clWhite;
-    FColorGrdEnd = clGray;
-    FShadowMargin = 1;
-    FShadowColor = clSilver;
     SetParentColor(false);
     SetColor(clInfoBk);
     SetAutoSize(false);
     SetLayout(tlCenter);
-    FBorderStyle = cbsSingle;
-    FKintouSpacing = 10;
     SetWidth(121);
     SetHeight(20);
 }
@@ -26,50 +20,17 @@ TCuLabel::~TCuLabel() = default;
 void TCuLabel::SetMouseInHighlight(bool v) { FMouseInHighlight = v; }
 void TCuLabel::SetMouseInColor(TColor v) { FMouseInColor = v; }
 
-void TCuLabel::SetBorderStyle(TCuBorderStyle v) {
-    FBorderStyle = v;
-    update();
-}
-void TCuLabel::SetBackStyle(TCuBackStyle v) {
-    FBackStyle = v;
-    update();
-}
-void TCuLabel::SetBorderLineColor(TColor v) {
-    FBorderLineColor = v;
-    update();
-}
-void TCuLabel::SetColorGrdBegin(TColor v) {
-    FColorGrdBegin = v;
-    update();
-}
-void TCuLabel::SetColorGrdCenter(TColor v) {
-    FColorGrdCenter = v;
-    update();
-}
-void TCuLabel::SetColorGrdEnd(TColor v) {
-    FColorGrdEnd = v;
-    update();
-}
-void TCuLabel::SetShadow(bool v) {
-    FShadow = v;
-    update();
-}
-void TCuLabel::SetShadowColor(TColor v) {
-    FShadowColor = v;
-    update();
-}
-void TCuLabel::SetShadowMargin(int v) {
-    FShadowMargin = v;
-    update();
-}
-void TCuLabel::SetKintouWari(bool v) {
-    FKintouWari = v;
-    update();
-}
-void TCuLabel::SetKintouSpacing(int v) {
-    FKintouSpacing = v;
-    update();
-}
+void TCuLabel::SetBorderStyle(TCuBorderStyle v) { StoreAndRepaint(FBorderStyle, v); }
+void TCuLabel::SetBackStyle(TCuBackStyle v) { StoreAndRepaint(FBackStyle, v); }
+void TCuLabel::SetBorderLineColor(TColor v) { StoreAndRepaint(FBorderLineColor, v); }
+void TCuLabel::SetColorGrdBegin(TColor v) { StoreAndRepaint(FColorGrdBegin, v); }
+void TCuLabel::SetColorGrdCenter(TColor v) { StoreAndRepaint(FColorGrdCenter, v); }
+void TCuLabel::SetColorGrdEnd(TColor v) { StoreAndRepaint(FColorGrdEnd, v); }
+void TCuLabel::SetShadow(bool v) { StoreAndRepaint(FShadow, v); }
+void TCuLabel::SetShadowColor(TColor v) { StoreAndRepaint(FShadowColor, v); }
+void TCuLabel::SetShadowMargin(int v) { StoreAndRepaint(FShadowMargin, v); }
+void TCuLabel::SetKintouWari(bool v) { StoreAndRepaint(FKintouWari, v); }
+void TCuLabel::SetKintouSpacing(int v) { StoreAndRepaint(FKintouSpacing, v); }
 
 void TCuLabel::CMMouseEnter() {
     TCustomLabel::CMMouseEnter();

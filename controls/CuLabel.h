@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "CustomLabel.h"
+#include "platform/widgets/CustomLabel.h"
 
 // Where the caption goes: x by alignment from the label width w and text
 // width tw, y by layout from the label height h and text height th.
@@ -96,19 +96,25 @@ protected:
 
 private:
     void PaintBorder(TCanvas& canvas, int w, int h);
+    // Writes a drawing property and asks for a repaint, every time.
+    template <class T>
+    void StoreAndRepaint(T& field, T value) {
+        field = value;
+        update();
+    }
 
     bool FMouseInHighlight = false;
-    TColor FMouseInColor = 0;
-    TColor FSavedFontColor = 0;
+    TColor FMouseInColor = clYellow;
+    TColor FSavedFontColor = clBlack;  // until the first highlighted enter
     TCuBorderStyle FBorderStyle = cbsSingle;
-    TColor FBorderLineColor = 0;
-    TColor FColorGrdBegin = 0;
-    TColor FColorGrdEnd = 0;
+    TColor FBorderLineColor = clBlack;
+    TColor FColorGrdBegin = clSilver;
+    TColor FColorGrdEnd = clGray;
     TCuBackStyle FBackStyle = cbkPlane;
-    TColor FColorGrdCenter = 0;
+    TColor FColorGrdCenter = clWhite;
     bool FShadow = false;
-    int FShadowMargin = 0;
-    TColor FShadowColor = 0;
+    int FShadowMargin = 1;
+    TColor FShadowColor = clSilver;
     bool FKintouWari = false;
-    int FKintouSpacing = 0;
+    int FKintouSpacing = 10;
 };

@@ -1,5 +1,5 @@
-#include "Setting.h"
+#include "util/Setting.h"
 
-TSetting::TSetting(QObject* owner) : QObject(owner) { FFormPosition = fpLoadSave; }
+TSetting::TSetting(QObject* owner) : QObject(owner) {}
 
 TSetting::~TSetting() = default;

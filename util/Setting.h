@@ -39,7 +39,7 @@ public:
 
 private:
     TSaveTo FSaveTo = stIniFile;
-    TFormPosition FFormPosition = fpNotUse;
+    TFormPosition FFormPosition = fpLoadSave;
     bool FSaveEachMode = false;
     TIniFileKind FIniFileKind = fnDefault;
     TIniPathKind FIniPath = ipAppPath;

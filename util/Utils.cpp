@@ -1,8 +1,8 @@
-#include "Utils.h"
+#include "util/Utils.h"
 
 #include <QStringList>
 
-#include "Shell.h"
+#include "platform/desktop/Shell.h"
 
 bool ExecuteFile(QWidget* owner, const QString& fileName, const QString& parameters, bool wait) {
     (void)owner;

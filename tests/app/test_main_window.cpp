@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QEnterEvent>
 #include <QLocale>
 #include <QTest>
 #include <QUrl>
 
-#include "UrlCatcher.h"
-#include "untMain.h"
+#include "tests/support/Events.h"
+#include "tests/support/UrlCatcher.h"
+#include "app/untMain.h"
 
 namespace {
 
@@ -197,22 +197,22 @@ TEST_F(ShownWindow, TabMovesFromIsoToApertureToShutterSpeed) {
     EXPECT_EQ(QApplication::focusWidget(), form->LstISO);
 }
 
+// The headless screen is 800 x 800 and frames a window with two pixels on
+// every side: the outer 244 x 359 goes to ((800 - 244) div 2, (800 - 359) div 4).
 TEST_F(ShownWindow, ShownAQuarterDownAndCentred) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const TPoint p = QuarterTopCentredPosition(screen.width(), screen.height(), form->OuterWidth(), form->OuterHeight());
-    EXPECT_EQ(form->Left(), screen.left() + p.X);
-    EXPECT_EQ(form->Top(), screen.top() + p.Y);
-    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(screen.left() + p.X, screen.top() + p.Y));
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    EXPECT_EQ(form->Left(), 278);
+    EXPECT_EQ(form->Top(), 110);
+    EXPECT_EQ(form->frameGeometry(), QRect(278, 110, 244, 359));
+    EXPECT_EQ(form->geometry(), QRect(280, 112, 240, 355));
 }
 
 TEST_F(ShownWindow, LinkLabelHoverAndClick) {
     UrlCatcher catcher;
-    QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), QPointF(3, 3));
-    QApplication::sendEvent(form->lblUrl, &enter);
+    SendEnter(form->lblUrl, QPoint(3, 3));
     EXPECT_EQ(form->lblUrl->Font()->Color(), clMaroon);
     QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form->lblUrl, &leave);
+    SendLeave(form->lblUrl);
     EXPECT_EQ(form->lblUrl->Font()->Color(), clInactiveCaption);
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0].toString(), form->lblUrl->Caption());

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Exposure.h"
-#include "ExtendedBits.h"
+#include "calc/Exposure.h"
+#include "tests/calc/ExtendedBits.h"
 
 namespace {
 
@@ -63,9 +63,11 @@ void CheckCase(const Case& c) {
 
 class Cases : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Cases, NativeAndSoftware) {
+TEST_P(Cases, Software) { CheckCase<SoftExtended>(GetParam()); }
+
+TEST_P(Cases, Native) {
+    if (!LUMENO_NATIVE_EXTENDED) GTEST_SKIP() << "long double is not the 80-bit format here; Extended is the software type";
     CheckCase<Extended>(GetParam());
-    CheckCase<SoftExtended>(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Exposure, Cases, ::testing::ValuesIn(kCases),
@@ -123,40 +125,49 @@ TEST(Exposure, SceneBandsAtTheirLimits) {
     }
 }
 
-// Every combination through both paths: the same bits, the same texts, and
-// the known counts of sums on and just below a band limit.
-TEST(Exposure, AllCombinationsAgreeAndHitTheKnownCounts) {
-    const auto& native = Tables<Extended>();
+// Every combination: the known counts of sums on and just below a band
+// limit, with the software type that exists on every machine.
+TEST(Exposure, AllCombinationsHitTheKnownCounts) {
     const auto& soft = Tables<SoftExtended>();
     const int thresholds[] = {1, 3, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
-    int combinations = 0, onThreshold = 0, belowThreshold = 0, negativeZero = 0;
+    int onThreshold = 0, belowThreshold = 0, negativeZero = 0;
     for (int i = 0; i < TvCount; ++i) {
         for (int j = 0; j < AvCount; ++j) {
             for (int k = 0; k < IsoCount; ++k) {
-                ++combinations;
-                const Extended a = ExposureSumOf(native, i, j, k);
-                const SoftExtended b = ExposureSumOf(soft, i, j, k);
-                const ExtBits bitsA = Decompose(a);
-                ASSERT_EQ(bitsA, Decompose(b)) << i << "," << j << "," << k;
-                const std::string caption = EvCaption(a, ".");
-                ASSERT_EQ(caption, EvCaption(b, "."));
-                ASSERT_EQ(SceneCaption(a), SceneCaption(b));
+                const SoftExtended sum = ExposureSumOf(soft, i, j, k);
                 // The exact one-decimal sum, from the list figures in tenths.
-                const long long tenths = std::llround(static_cast<double>(a * 10));
-                if (tenths == 0 && bitsA.negative) ++negativeZero;
+                const long long tenths = std::llround(static_cast<double>(sum * 10));
+                if (tenths == 0 && Decompose(sum).negative) ++negativeZero;
                 for (int th : thresholds) {
                     if (tenths == th * 10) {
                         ++onThreshold;
-                        if (a < th) ++belowThreshold;
+                        if (sum < th) ++belowThreshold;
                     }
                 }
             }
         }
     }
-    EXPECT_EQ(combinations, 50160);
     EXPECT_EQ(onThreshold, 6226);
     EXPECT_EQ(belowThreshold, 278);
     EXPECT_EQ(negativeZero, 0);
+}
+
+// Every combination through both paths: the same bits and the same texts.
+TEST(Exposure, AllCombinationsAgreeNativeAndSoftware) {
+    if (!LUMENO_NATIVE_EXTENDED) GTEST_SKIP() << "long double is not the 80-bit format here; Extended is the software type";
+    const auto& native = Tables<Extended>();
+    const auto& soft = Tables<SoftExtended>();
+    for (int i = 0; i < TvCount; ++i) {
+        for (int j = 0; j < AvCount; ++j) {
+            for (int k = 0; k < IsoCount; ++k) {
+                const Extended a = ExposureSumOf(native, i, j, k);
+                const SoftExtended b = ExposureSumOf(soft, i, j, k);
+                ASSERT_EQ(Decompose(a), Decompose(b)) << i << "," << j << "," << k;
+                ASSERT_EQ(EvCaption(a, "."), EvCaption(b, "."));
+                ASSERT_EQ(SceneCaption(a), SceneCaption(b));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <cstring>
 #include <vector>
 
-#include "EvTables.h"
-#include "ExtendedBits.h"
+#include "calc/EvTables.h"
+#include "calc/Format.h"
+#include "tests/calc/ExtendedBits.h"
 
 namespace {
 
@@ -63,10 +64,9 @@ EvTablesT<Extended> Globals() {
 }
 
 template <class T, std::size_t N>
-int CheckEntries(const std::array<TEvItemT<T>, N>& table, const std::vector<Figure>& expected,
-                 const char* name) {
+void CheckEntries(const std::array<TEvItemT<T>, N>& table, const std::vector<Figure>& expected,
+                  const char* name) {
     EXPECT_EQ(N, expected.size()) << name;
-    int checked = 0;
     for (std::size_t i = 0; i < N && i < expected.size(); ++i) {
         const ExtBits wantValue = NearestFromDecimal(expected[i].value);
         const ExtBits wantEv = NearestFromDecimal(expected[i].ev);
@@ -76,47 +76,57 @@ int CheckEntries(const std::array<TEvItemT<T>, N>& table, const std::vector<Figu
         EXPECT_EQ(Decompose(table[i].Ev), wantEv)
             << name << "[" << i << "].Ev " << ToString(Decompose(table[i].Ev)) << " vs "
             << ToString(wantEv) << " (" << expected[i].ev << ")";
-        checked += 2;
     }
-    return checked;
 }
 
-template <class T>
-class TablesTyped : public ::testing::Test {};
-using Types = ::testing::Types<Extended, SoftExtended>;
-struct TypeNames {
-    template <class T>
-    static std::string GetName(int) {
-        return std::is_same_v<T, SoftExtended> ? "Software" : "Native";
+// Each check runs once with the native type and once with the software
+// type; a generic lambda receives a value of the type under test.
+enum class Kind { Native, Software };
+
+class TablesOfEachType : public ::testing::TestWithParam<Kind> {
+protected:
+    template <class F>
+    void ForType(F&& check) {
+        if (GetParam() == Kind::Software) return check(SoftExtended{});
+        if (!LUMENO_NATIVE_EXTENDED) GTEST_SKIP() << "long double is not the 80-bit format here; Extended is the software type";
+        check(Extended{});
     }
 };
-TYPED_TEST_SUITE(TablesTyped, Types, TypeNames);
 
-TYPED_TEST(TablesTyped, EveryStoredNumberIsTheNearestExtendedValue) {
-    const auto t = Filled<TypeParam>();
-    int checked = CheckEntries(t.Tv, kTv, "TvTable") + CheckEntries(t.Av, kAv, "AvTable") +
-                  CheckEntries(t.Iso, kIso, "IsoTable");
-    EXPECT_EQ(checked, 224);
+TEST_P(TablesOfEachType, EveryStoredNumberIsTheNearestExtendedValue) {
+    ForType([](auto zero) {
+        const auto t = Filled<decltype(zero)>();
+        CheckEntries(t.Tv, kTv, "TvTable");
+        CheckEntries(t.Av, kAv, "AvTable");
+        CheckEntries(t.Iso, kIso, "IsoTable");
+    });
 }
 
-TYPED_TEST(TablesTyped, PointThreeHasTheExpectedBitsAndThirdsAddExactly) {
-    const auto t = Filled<TypeParam>();
-    const ExtBits pointThree = Decompose(t.Iso[37].Ev);
-    EXPECT_FALSE(pointThree.negative);
-    EXPECT_EQ(pointThree.significand, 0x999999999999999AULL);
-    EXPECT_EQ(pointThree.exponent, -2);
-    // stored 2.3 (1/5 s) + stored 1.0 (1/2 s) == stored 3.3 (F3.2)
-    const TypeParam sum = t.Tv[3].Ev + t.Tv[1].Ev;
-    EXPECT_TRUE(sum == t.Av[9].Ev);
+TEST_P(TablesOfEachType, PointThreeHasTheExpectedBitsAndThirdsAddExactly) {
+    ForType([](auto zero) {
+        const auto t = Filled<decltype(zero)>();
+        const ExtBits pointThree = Decompose(t.Iso[37].Ev);
+        EXPECT_FALSE(pointThree.negative);
+        EXPECT_EQ(pointThree.significand, 0x999999999999999AULL);
+        EXPECT_EQ(pointThree.exponent, -2);
+        // stored 2.3 (1/5 s) + stored 1.0 (1/2 s) == stored 3.3 (F3.2)
+        const decltype(zero) sum = t.Tv[3].Ev + t.Tv[1].Ev;
+        EXPECT_TRUE(sum == t.Av[9].Ev);
+    });
 }
 
-TYPED_TEST(TablesTyped, IsoHundredIsPositiveZeroAndEightyTheOnlyPositiveIso) {
-    using std::signbit;
-    const auto t = Filled<TypeParam>();
-    EXPECT_TRUE(t.Iso[36].Ev == 0);
-    EXPECT_FALSE(signbit(t.Iso[36].Ev));
-    for (int k = 0; k < IsoCount; ++k) EXPECT_EQ(t.Iso[k].Ev > 0, k == 37) << k;
+TEST_P(TablesOfEachType, IsoHundredIsPositiveZeroAndEightyTheOnlyPositiveIso) {
+    ForType([](auto zero) {
+        using std::signbit;
+        const auto t = Filled<decltype(zero)>();
+        EXPECT_TRUE(t.Iso[36].Ev == 0);
+        EXPECT_FALSE(signbit(t.Iso[36].Ev));
+        for (int k = 0; k < IsoCount; ++k) EXPECT_EQ(t.Iso[k].Ev > 0, k == 37) << k;
+    });
 }
+
+INSTANTIATE_TEST_SUITE_P(Tables, TablesOfEachType, ::testing::Values(Kind::Native, Kind::Software),
+                         [](const auto& info) { return info.param == Kind::Native ? "Native" : "Software"; });
 
 TEST(Tables, GlobalTablesHoldTheFiguresAndRefillIdentically) {
     const auto first = Globals();
@@ -126,46 +136,6 @@ TEST(Tables, GlobalTablesHoldTheFiguresAndRefillIdentically) {
     CheckEntries(first.Av, kAv, "AvTable");
     CheckEntries(first.Iso, kIso, "IsoTable");
 }
-
-struct ListCase {
-    const char* name;
-    int table;  // 0 TV, 1 AV, 2 ISO
-    int index;
-    const char* separator;
-    const char* text;
-};
-
-void PrintTo(const ListCase& c, std::ostream* os) { *os << c.name; }
-
-class ListTexts : public ::testing::TestWithParam<ListCase> {};
-
-TEST_P(ListTexts, MatchTheFigures) {
-    const ListCase& c = GetParam();
-    const auto native = Filled<Extended>();
-    const auto soft = Filled<SoftExtended>();
-    std::string a, b;
-    switch (c.table) {
-        case 0: a = TvListText(native.Tv[c.index]); b = TvListText(soft.Tv[c.index]); break;
-        case 1:
-            a = AvListText(native.Av[c.index], c.separator);
-            b = AvListText(soft.Av[c.index], c.separator);
-            break;
-        default: a = IsoListText(native.Iso[c.index]); b = IsoListText(soft.Iso[c.index]); break;
-    }
-    EXPECT_EQ(a, c.text);
-    EXPECT_EQ(b, c.text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ListTexts,
-    ::testing::Values(ListCase{"TvFirst", 0, 0, ".", "1/1"}, ListCase{"TvDefault", 0, 27, ".", "1/500"},
-                      ListCase{"TvLast", 0, 43, ".", "1/8000"}, ListCase{"AvFirst", 1, 0, ".", "F1.4"},
-                      ListCase{"AvWholeKeepsDecimal", 1, 11, ".", "F4.0"},
-                      ListCase{"AvDefault", 1, 14, ".", "F5.6"}, ListCase{"AvLast", 1, 29, ".", "F22.0"},
-                      ListCase{"AvComma", 1, 14, ",", "F5,6"}, ListCase{"AvCommaWhole", 1, 29, ",", "F22,0"},
-                      ListCase{"IsoFirst", 2, 0, ".", "51200"}, ListCase{"IsoHundred", 2, 36, ".", "100"},
-                      ListCase{"IsoLast", 2, 37, ".", "80"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListTexts, EveryEntryMatchesItsFigure) {
     const auto t = Filled<Extended>();

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
-#include <QApplication>
-#include <QEnterEvent>
-#include <QMetaEnum>
-#include <QMetaProperty>
 #include <QTest>
 
-#include "CuLabel.h"
+#include <functional>
+
+#include "controls/CuLabel.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/LayoutReader.h"
+#include "tests/support/Events.h"
 
 namespace {
 
@@ -48,42 +49,40 @@ TEST(CuLabel, EnumerationsHaveTheirOrdinals) {
     EXPECT_EQ(sizeof(TCuLabel::TCuBorderStyle), 1u);
 }
 
-// The layout reader works only through names: class, property, enumerator.
-TEST(CuLabel, CreatedAndSetByNamesAlone) {
+TEST(CuLabel, OwnPropertiesFollowTheBasesInTableOrder) {
     const QMetaObject& mo = TCuLabel::staticMetaObject;
-    std::unique_ptr<QObject> obj(mo.newInstance(Q_ARG(QWidget*, nullptr)));
-    ASSERT_TRUE(obj);
-    EXPECT_STREQ(obj->metaObject()->className(), "TCuLabel");
     const char* own[] = {"MouseInHighlight", "MouseInColor", "BorderStyle",    "BackStyle",  "BorderLineColor",
                          "ColorGrdBegin",    "ColorGrdCenter", "ColorGrdEnd",  "Shadow",     "ShadowColor",
                          "ShadowMargin",     "KintouWari",   "KintouSpacing"};
-    // declared in this order, right after the base's properties
     const int first = mo.indexOfProperty(own[0]);
     ASSERT_GE(first, mo.propertyOffset());
     for (int i = 0; i < 13; ++i) EXPECT_EQ(mo.indexOfProperty(own[i]), first + i) << own[i];
+}
 
-    auto setEnum = [&](const char* prop, const char* key) {
-        const QMetaProperty p = mo.property(mo.indexOfProperty(prop));
-        ASSERT_TRUE(p.isEnumType()) << prop;
-        bool ok = false;
-        const int v = p.enumerator().keyToValue(key, &ok);
-        ASSERT_TRUE(ok) << key;
-        ASSERT_TRUE(p.write(obj.get(), v)) << prop;
-    };
-    setEnum("BorderStyle", "cbsDoubleLine");
-    setEnum("BackStyle", "cbkGradationVert3");
-    setEnum("Alignment", "taCenter");
-    setEnum("Layout", "tlBottom");
-    EXPECT_TRUE(obj->setProperty("Caption", QStringLiteral("晴れ")));
-    EXPECT_TRUE(obj->setProperty("ShadowMargin", -2));
-    EXPECT_TRUE(obj->setProperty("MouseInColor", clMaroon));
-    EXPECT_TRUE(obj->setProperty("KintouWari", true));
-    auto* font = obj->property("Font").value<TFont*>();
-    ASSERT_TRUE(font);
-    EXPECT_TRUE(font->setProperty("Height", -16));
-
-    auto* label = qobject_cast<TCuLabel*>(obj.get());
+// A layout makes the label by its class name and sets its properties,
+// enumerators and sub-properties by their names.
+TEST(CuLabel, LoadedFromALayout) {
+    TForm form;
+    TLayoutError error;
+    const char* text =
+        "object F: TForm\n"
+        "  object L: TCuLabel\n"
+        "    BorderStyle = cbsDoubleLine\n"
+        "    BackStyle = cbkGradationVert3\n"
+        "    Alignment = taCenter\n"
+        "    Layout = tlBottom\n"
+        "    Caption = '晴れ'\n"
+        "    ShadowMargin = -2\n"
+        "    MouseInColor = clMaroon\n"
+        "    KintouWari = True\n"
+        "    Font.Height = -16\n"
+        "  end\n"
+        "end\n";
+    ASSERT_TRUE(ReadLayout(&form, QString::fromUtf8(text), {&TCuLabel::staticMetaObject}, &error))
+        << error.ToString().toStdString();
+    auto* label = form.findChild<TCuLabel*>(QStringLiteral("L"));
     ASSERT_TRUE(label);
+    EXPECT_EQ(label->parentWidget(), &form);
     EXPECT_EQ(label->BorderStyle(), TCuLabel::cbsDoubleLine);
     EXPECT_EQ(label->BackStyle(), TCuLabel::cbkGradationVert3);
     EXPECT_EQ(label->Alignment(), TCustomLabel::taCenter);
@@ -107,19 +106,35 @@ protected:
     }
 };
 
+// Counts paintings of a plain widget.
+class Sentinel : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// A label and a sentinel side by side in one window. The window paints all
+// its pending regions at once, so once a repaint asked of the sentinel has
+// happened, every repaint the label had asked for has happened too.
 class ShownLabel : public ::testing::Test {
 protected:
     void SetUp() override {
         window.resize(200, 100);
         label = new CountingLabel;
         label->setParent(&window);
+        sentinel = new Sentinel(&window);
+        sentinel->setGeometry(150, 50, 10, 10);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         Settle();
-        label->paints = 0;
     }
     void Settle() {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        const int before = sentinel->paints;
+        sentinel->update();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sentinel->paints > before; }));
     }
     int PaintsAfter(const std::function<void()>& change) {
         label->paints = 0;
@@ -129,6 +144,7 @@ protected:
     }
     QWidget window;
     CountingLabel* label = nullptr;
+    Sentinel* sentinel = nullptr;
 };
 
 TEST_F(ShownLabel, DrawingPropertiesRepaintEveryTimeEvenWithTheSameValue) {
@@ -160,14 +176,8 @@ TEST_F(ShownLabel, MouseInPropertiesNeverRepaint) {
 // Hovering, driven by real enter and leave events.
 class Hover : public ::testing::Test {
 protected:
-    void Enter() {
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(&label, &e);
-    }
-    void Leave() {
-        QEvent e(QEvent::Leave);
-        QApplication::sendEvent(&label, &e);
-    }
+    void Enter() { SendEnter(&label, QPoint(5, 5)); }
+    void Leave() { SendLeave(&label); }
     TCuLabel label;
 };
 
@@ -247,8 +257,7 @@ TEST(HoverParentFont, HighlightEndsFollowingTheParentFont) {
     label.SetParentFont(true);
     ASSERT_TRUE(label.ParentFont());
     label.SetMouseInHighlight(true);
-    QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
-    QApplication::sendEvent(&label, &e);
+    SendEnter(&label);
     EXPECT_FALSE(label.ParentFont());
 }
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QPainter>
 
 #include <functional>
 #include <map>
 
-#include "CuLabel.h"
+#include "controls/CuLabel.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -160,29 +161,15 @@ protected:
         label->SetBorderStyle(TCuLabel::cbsNone);
     }
 
-    // Pixels matching pred, as a bounding box and a count.
-    static std::pair<QRect, int> Find(const QImage& image, const std::function<bool(QRgb)>& pred) {
-        QRect box;
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (pred(image.pixel(x, y))) {
-                    box |= QRect(x, y, 1, 1);
-                    ++count;
-                }
-        return {box, count};
-    }
     static bool Reddish(QRgb p) { return qRed(p) > 150 && qGreen(p) < 100 && qBlue(p) < 100; }
     static bool Dark(QRgb p) { return qGray(p) < 100; }
 
     int TextWidth(const QString& s) const { return Measure([&](TCanvas& c) { return c.TextWidth(s); }); }
     int TextHeight() const { return Measure([](TCanvas& c) { return c.TextHeight("A"); }); }
     int Measure(const std::function<int(TCanvas&)>& f) const {
-        QImage scratch(1, 1, QImage::Format_RGB32);
-        QPainter p(&scratch);
-        TCanvas c(&p);
-        c.Font.Assign(*label->Font());
-        return f(c);
+        ScratchCanvas c;
+        c->Font.Assign(*label->Font());
+        return f(*c);
     }
     // The same text drawn alone at (x, y) on white, for comparison.
     QImage TextAlone(const QString& s, int x, int y) const {
@@ -217,11 +204,11 @@ TEST_F(Painting, TransparentPlainLooksLikeThePlainLabel) {
     label->SetShadow(true);
     label->SetShadowColor(clRed);
     const QImage image = Render(*label);
-    EXPECT_EQ(Find(image, Reddish).second, 0);          // no border, no shadow
+    EXPECT_EQ(FindPixels(image, Reddish).count, 0);          // no border, no shadow
     EXPECT_EQ(image.pixel(0, 0), kSentinel);             // no background
-    EXPECT_GT(Find(image, Dark).second, 0);              // the caption
+    EXPECT_GT(FindPixels(image, Dark).count, 0);              // the caption
     // The base label puts it at x 0 for taLeftJustify, vertically centred.
-    const QRect ink = Find(image, Dark).first;
+    const QRect ink = FindPixels(image, Dark).box;
     EXPECT_LT(ink.left(), 3);
 }
 
@@ -234,9 +221,9 @@ TEST_F(Painting, TransparentGradientDrawsTextOnTheParentColourAndTheBorder) {
     const QImage image = Render(*label);
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 0, 0));     // border
     EXPECT_EQ(image.pixel(5, 5), kSentinel);            // no gradient
-    const auto green = Find(image, [](QRgb p) { return p == qRgb(0, 200, 0); });
+    const auto green = FindPixels(image, [](QRgb p) { return p == qRgb(0, 200, 0); });
     const int tw = TextWidth("Ab"), th = TextHeight();
-    EXPECT_EQ(green.first, QRect(121 - tw - 4, (20 - th) / 2, tw, th));  // the opaque text cell
+    EXPECT_EQ(green.box, QRect(121 - tw - 4, (20 - th) / 2, tw, th));  // the opaque text cell
 }
 
 TEST_F(Painting, ShadowIsCoveredByTheOpaqueTextCell) {
@@ -252,9 +239,9 @@ TEST_F(Painting, ShadowIsCoveredByTheOpaqueTextCell) {
             if (Reddish(image.pixel(x, y)) && cell.contains(x, y)) ++inCell;
     EXPECT_EQ(inCell, 0);
     label->SetShadowMargin(5);
-    const auto far = Find(Render(*label), Reddish);
-    EXPECT_GT(far.second, 0);
-    EXPECT_GE(far.first.bottom(), b + th);
+    const auto far = FindPixels(Render(*label), Reddish);
+    EXPECT_GT(far.count, 0);
+    EXPECT_GE(far.box.bottom(), b + th);
 }
 
 TEST_F(Painting, ShadowShowsWholeOverAGradientAndNegativeMarginGoesUpLeft) {
@@ -265,15 +252,15 @@ TEST_F(Painting, ShadowShowsWholeOverAGradientAndNegativeMarginGoesUpLeft) {
     label->SetShadowColor(clRed);
     label->SetShadowMargin(2);
     const QImage image = Render(*label);
-    const auto red = Find(image, Reddish);
-    const auto ink = Find(image, Dark);
-    ASSERT_GT(red.second, 0);
-    EXPECT_TRUE(red.first.intersects(ink.first));  // shows inside the main text's cell too
-    EXPECT_EQ(red.first.topLeft() - ink.first.topLeft(), QPoint(2, 2));
+    const auto red = FindPixels(image, Reddish);
+    const auto ink = FindPixels(image, Dark);
+    ASSERT_GT(red.count, 0);
+    EXPECT_TRUE(red.box.intersects(ink.box));  // shows inside the main text's cell too
+    EXPECT_EQ(red.box.topLeft() - ink.box.topLeft(), QPoint(2, 2));
 
     label->SetShadowMargin(-2);
     const QImage up = Render(*label);
-    EXPECT_EQ(Find(up, Reddish).first.topLeft() - Find(up, Dark).first.topLeft(), QPoint(-2, -2));
+    EXPECT_EQ(FindPixels(up, Reddish).box.topLeft() - FindPixels(up, Dark).box.topLeft(), QPoint(-2, -2));
 }
 
 TEST_F(Painting, EvenDistributionCentresOneCharacterAndSkipsAnEmptyCaption) {
@@ -285,7 +272,7 @@ TEST_F(Painting, EvenDistributionCentresOneCharacterAndSkipsAnEmptyCaption) {
 
     label->SetCaption("");
     const QImage empty = Render(*label);
-    EXPECT_EQ(Find(empty, [](QRgb p) { return p != qRgb(255, 255, 255); }).second, 0);
+    EXPECT_EQ(InkOn(empty, qRgb(255, 255, 255)).count, 0);
 }
 
 TEST_F(Painting, EvenDistributionPutsEachCharacterAtItsPosition) {
@@ -327,8 +314,8 @@ TEST_F(Painting, WrappedTextStartsAtTheTopWhateverTheLayout) {
     EXPECT_EQ(Render(*label), top);
     label->SetLayout(TCustomLabel::tlBottom);
     EXPECT_EQ(Render(*label), top);
-    EXPECT_GE(Find(top, Dark).first.top(), 3);
-    EXPECT_GT(Find(top, Dark).first.height(), TextHeight());  // more than one line
+    EXPECT_GE(FindPixels(top, Dark).box.top(), 3);
+    EXPECT_GT(FindPixels(top, Dark).box.height(), TextHeight());  // more than one line
 }
 
 TEST_F(Painting, AmpersandIsAPrefixOnlyWhenWrapped) {

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <vector>
 
-#include "CuGraphicFunc.h"
+#include "controls/CuGraphicFunc.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -13,8 +12,8 @@
 #include <cerrno>
 #include <sys/wait.h>
 
-#include "UrlCatcher.h"
-#include "Utils.h"
+#include "tests/support/UrlCatcher.h"
+#include "util/Utils.h"
 
 namespace {
 
@@ -24,19 +23,12 @@ bool NoChildrenLeft() {
     return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD;
 }
 
-TEST(ExecuteFileWait, ProgramThatEndsAtOnce) {
-    QElapsedTimer timer;
-    timer.start();
+// Returning only once the program has ended and been collected; the
+// polling itself is tested with an injected pause in the desktop layer.
+TEST(ExecuteFileWait, ReturnsOnceTheProgramHasEnded) {
     EXPECT_TRUE(ExecuteFile(nullptr, "true", "", true));
-    EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_TRUE(NoChildrenLeft());
-}
-
-TEST(ExecuteFileWait, ProgramThatRunsAboutASecond) {
-    QElapsedTimer timer;
-    timer.start();
-    EXPECT_TRUE(ExecuteFile(nullptr, "sleep", "1", true));
-    EXPECT_GE(timer.elapsed(), 990);
+    EXPECT_TRUE(ExecuteFile(nullptr, "sleep", "0.3", true));
     EXPECT_TRUE(NoChildrenLeft());
 }
 

@@ -1,4 +1,4 @@
-#include "ListBox.h"
+#include "platform/widgets/ListBox.h"
 
 #include <QStyledItemDelegate>
 

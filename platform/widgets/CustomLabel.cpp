@@ -1,4 +1,4 @@
-#include "CustomLabel.h"
+#include "platform/widgets/CustomLabel.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -33,9 +33,8 @@ void TCustomLabel::SetColor(TColor v) {
 }
 
 void TCustomLabel::SetEnabled(bool v) {
-    if (v == FEnabled) return;
-    FEnabled = v;
-    QWidget::setEnabled(v);
+    if (v == isEnabled()) return;
+    setEnabled(v);
     update();
 }
 
@@ -102,18 +101,18 @@ void TCustomLabel::AdjustBounds() {
 }
 
 void TCustomLabel::TakeParentColor() {
-    if (!FParentColor || !parentWidget()) return;
-    const QVariant c = parentWidget()->property("Color");
-    if (c.isValid() && c.toInt() != FColor) {
-        FColor = c.toInt();
+    const IControl* parent = AsControl(parentWidget());
+    if (!FParentColor || !parent) return;
+    if (parent->Color() != FColor) {
+        FColor = parent->Color();
         update();
     }
 }
 
 void TCustomLabel::TakeParentFont() {
-    if (!FParentFont || !parentWidget()) return;
-    auto* font = parentWidget()->property("Font").value<TFont*>();
-    if (!font) return;
+    const IControl* parent = AsControl(parentWidget());
+    TFont* font = parent ? parent->Font() : nullptr;
+    if (!FParentFont || !font) return;
     FTakingParentFont = true;
     FFont->Assign(*font);
     FTakingParentFont = false;
@@ -134,7 +133,7 @@ void TCustomLabel::DoDrawText(TRect& rect, unsigned flags) {
     if (!FShowAccelChar) flags |= DT_NOPREFIX;
     TCanvas& canvas = *FCanvas;
     canvas.Font.Assign(*FFont);
-    if (!FEnabled) {
+    if (!isEnabled()) {
         TRect shifted{rect.Left + 1, rect.Top + 1, rect.Right + 1, rect.Bottom + 1};
         canvas.Font.SetColor(clBtnHighlight);
         DrawTextEx(canvas, text, shifted, flags);

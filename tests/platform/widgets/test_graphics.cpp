@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPalette>
 
-#include "Graphics.h"
+#include "platform/widgets/Graphics.h"
 
 namespace {
 

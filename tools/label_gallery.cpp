@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "CuLabel.h"
+#include "controls/CuLabel.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

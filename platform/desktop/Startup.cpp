@@ -1,4 +1,4 @@
-#include "Startup.h"
+#include "platform/desktop/Startup.h"
 
 #include <cfenv>
 #include <cstdlib>

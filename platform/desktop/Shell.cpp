@@ -1,4 +1,4 @@
-#include "Shell.h"
+#include "platform/desktop/Shell.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 extern char** environ;
@@ -46,7 +47,9 @@ long long SpawnProcess(const QStringList& argv) {
     return pid;
 }
 
-int WaitForProcess(long long pid, int pollMs) {
+void SleepMs(int ms) { usleep(useconds_t(ms) * 1000); }
+
+int WaitForProcess(long long pid, int pollMs, const TSleep& sleep) {
     int polls = 0;
     int status = 0;
     while (true) {
@@ -56,6 +59,6 @@ int WaitForProcess(long long pid, int pollMs) {
             if (r == -1 && errno == EINTR) continue;
             return polls;  // ended and collected, or nothing left to wait for
         }
-        usleep(useconds_t(pollMs) * 1000);
+        sleep(pollMs);
     }
 }

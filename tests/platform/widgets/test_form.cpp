@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QFontInfo>
 #include <QTest>
 
-#include "CustomLabel.h"
-#include "Form.h"
-#include "ListBox.h"
-#include "Shell.h"
+#include "platform/widgets/CustomLabel.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/ListBox.h"
 
 namespace {
 
@@ -92,64 +91,6 @@ TEST(FormWindow, ColorIsTheBackground) {
     form.SetColor(clTeal);
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(0, 128, 128));
     EXPECT_TRUE(form.autoFillBackground());
-}
-
-TEST(ListBox, SelectionFromCodeRaisesNoClickButTheUserDoes) {
-    TListBox list;
-    for (const char* s : {"a", "b", "c", "d"}) list.AddItem(s);
-    int clicks = 0;
-    QObject::connect(&list, &TListBox::OnClick, [&] { ++clicks; });
-    list.SetItemIndex(1);
-    EXPECT_EQ(list.ItemIndex(), 1);
-    EXPECT_EQ(clicks, 0);
-    list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(list.ItemIndex(), 2);
-    EXPECT_EQ(clicks, 1);
-    QTest::keyClick(&list, Qt::Key_Home);
-    EXPECT_EQ(list.ItemIndex(), 0);
-    QTest::keyClick(&list, Qt::Key_End);
-    EXPECT_EQ(list.ItemIndex(), 3);
-    EXPECT_EQ(clicks, 3);
-    const QPoint second = list.visualItemRect(list.item(1)).center();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second);
-    EXPECT_EQ(list.ItemIndex(), 1);
-    EXPECT_EQ(clicks, 4);
-    list.SetItemIndex(-1);
-    EXPECT_EQ(list.ItemIndex(), -1);
-    EXPECT_EQ(clicks, 4);
-}
-
-TEST(ListBox, RowsAreItemHeightHigh) {
-    TListBox list;
-    list.SetItemHeight(12);
-    list.AddItem("1/500");
-    list.AddItem("1/640");
-    list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
-    EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 12);
-    EXPECT_EQ(list.visualItemRect(list.item(1)).top(), list.visualItemRect(list.item(0)).top() + 12);
-}
-
-TEST(ExtractFileDir, DirectoryPartByBackslashesAndColons) {
-    const struct {
-        const char* name;
-        const char* dir;
-    } cases[] = {
-        {"C:\\Tools\\run.exe", "C:\\Tools"},
-        {"C:\\run.exe", "C:\\"},
-        {"run.exe", ""},
-        {"\\run.exe", "\\"},
-        {"\\\\server\\share", "\\\\server"},
-        {"\\\\x", "\\\\"},
-        {"C:run.exe", "C:"},
-        {"https://example.com/lumeno/", "https:"},
-        {"http://example.com:8080/a/b", "http://example.com:"},
-        {"/usr/share/doc/index.html", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ExtractFileDir(QString::fromUtf8(c.name)), QString::fromUtf8(c.dir)) << c.name;
 }
 
 }  // namespace

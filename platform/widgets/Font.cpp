@@ -1,4 +1,4 @@
-#include "Font.h"
+#include "platform/widgets/Font.h"
 
 TFont::TFont(QObject* parent) : QObject(parent), FName(DefaultName()) {}
 

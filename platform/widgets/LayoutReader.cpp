@@ -1,4 +1,4 @@
-#include "LayoutReader.h"
+#include "platform/widgets/LayoutReader.h"
 
 #include <QMetaMethod>
 #include <QMetaProperty>
@@ -7,8 +7,8 @@
 #include <climits>
 #include <vector>
 
-#include "Form.h"
-#include "Graphics.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Graphics.h"
 
 namespace {
 

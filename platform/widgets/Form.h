@@ -5,8 +5,9 @@
 
 #include <QWidget>
 
-#include "Font.h"
-#include "Graphics.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/Font.h"
+#include "platform/widgets/Graphics.h"
 
 struct TPoint {
     int X = 0, Y = 0;
@@ -21,7 +22,7 @@ TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWid
 // a * b / c rounded to nearest, as layouts scale their figures.
 int MulDiv(int a, int b, int c);
 
-class TForm : public QWidget {
+class TForm : public QWidget, public IControl {
     Q_OBJECT
 public:
     enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -52,8 +53,9 @@ public:
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& v) { setWindowTitle(v); }
-    int Left() const { return FLeft; }
-    int Top() const { return FTop; }
+    // Outer position, frame included once the desktop has framed the window.
+    int Left() const { return x(); }
+    int Top() const { return y(); }
     void SetLeft(int v);
     void SetTop(int v);
     int ClientWidth() const { return FClientWidth; }
@@ -66,9 +68,10 @@ public:
     void SetBorderIcons(TBorderIcons v);
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle v);
-    TColor Color() const { return FColor; }
+    TColor Color() const override { return FColor; }
     void SetColor(TColor v);
-    TFont* Font() const { return FFont; }
+    TFont* Font() const override { return FFont; }
+    bool ParentFont() const override { return false; }
     int PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(int v) { FPixelsPerInch = v; }
     int TextHeight() const { return FTextHeight; }
@@ -106,13 +109,11 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void ApplyWindowFlags();
     void ApplySize();
 
-    int FLeft = 0, FTop = 0;
     int FClientWidth = 0, FClientHeight = 0;
     TFormBorderStyle FBorderStyle = bsSizeable;
     TBorderIcons FBorderIcons = TBorderIcons(biSystemMenu | biMinimize | biMaximize);
@@ -122,7 +123,6 @@ private:
     int FPixelsPerInch = 96;
     int FTextHeight = 12;
     bool FOldCreateOrder = false;
-    bool FPlacedWithFrame = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

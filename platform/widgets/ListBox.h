@@ -5,7 +5,9 @@
 
 #include <QListWidget>
 
-class TListBox : public QListWidget {
+#include "platform/widgets/Control.h"
+
+class TListBox : public QListWidget, public IControl {
     Q_OBJECT
 public:
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
@@ -30,12 +32,17 @@ public:
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int v);
     // Position among the owner's controls in the Tab key's order.
-    int TabOrder() const { return FTabOrder; }
+    int TabOrder() const override { return FTabOrder; }
     void SetTabOrder(int v) { FTabOrder = v; }
 
     // The selected item, -1 for none.
     int ItemIndex() const;
     void SetItemIndex(int index);
+
+    // Lists draw with the font their window gives them, on the window colour.
+    TFont* Font() const override { return nullptr; }
+    bool ParentFont() const override { return true; }
+    TColor Color() const override { return clWindow; }
 
     void AddItem(const QString& text) { addItem(text); }
     int Count() const { return count(); }

@@ -5,11 +5,12 @@
 
 #include <QWidget>
 
-#include "Canvas.h"
-#include "Font.h"
-#include "Graphics.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/Font.h"
+#include "platform/widgets/Graphics.h"
 
-class TCustomLabel : public QWidget {
+class TCustomLabel : public QWidget, public IControl {
     Q_OBJECT
 public:
     enum TAlignment { taLeftJustify, taRightJustify, taCenter };
@@ -47,11 +48,11 @@ public:
 
     TAlignment Alignment() const { return FAlignment; }
     QString Caption() const { return FCaption; }
-    TColor Color() const { return FColor; }
-    bool Enabled() const { return FEnabled; }
-    TFont* Font() const { return FFont; }
+    TColor Color() const override { return FColor; }
+    bool Enabled() const { return isEnabled(); }
+    TFont* Font() const override { return FFont; }
     bool ParentColor() const { return FParentColor; }
-    bool ParentFont() const { return FParentFont; }
+    bool ParentFont() const override { return FParentFont; }
     bool ShowAccelChar() const { return FShowAccelChar; }
     bool Transparent() const { return FTransparent; }
     TTextLayout Layout() const { return FLayout; }
@@ -108,7 +109,6 @@ private:
     TAlignment FAlignment = taLeftJustify;
     QString FCaption;
     TColor FColor = clWindow;
-    bool FEnabled = true;
     TFont* FFont;
     bool FParentColor = true;
     bool FParentFont = true;

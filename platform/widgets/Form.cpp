@@ -1,4 +1,4 @@
-#include "Form.h"
+#include "platform/widgets/Form.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -24,15 +24,9 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), FFont(new TFont(thi
     ApplyWindowFlags();
 }
 
-void TForm::SetLeft(int v) {
-    FLeft = v;
-    move(FLeft, FTop);
-}
+void TForm::SetLeft(int v) { move(v, y()); }
 
-void TForm::SetTop(int v) {
-    FTop = v;
-    move(FLeft, FTop);
-}
+void TForm::SetTop(int v) { move(x(), v); }
 
 void TForm::SetClientWidth(int v) {
     FClientWidth = v;
@@ -116,10 +110,9 @@ void TForm::ScaleBy(int m, int d) {
         const int left = MulDiv(g.left(), m, d), top = MulDiv(g.top(), m, d);
         const int right = MulDiv(g.left() + g.width(), m, d), bottom = MulDiv(g.top() + g.height(), m, d);
         child->setGeometry(left, top, right - left, bottom - top);
-        if (child->property("ParentFont").isValid() && !child->property("ParentFont").toBool()) {
-            if (auto* font = child->property("Font").value<TFont*>())
-                font->SetHeight(MulDiv(font->Height(), m, d));
-        }
+        const IControl* control = AsControl(child);
+        TFont* font = control ? control->Font() : nullptr;
+        if (font && !control->ParentFont()) font->SetHeight(MulDiv(font->Height(), m, d));
     }
     FClientWidth = MulDiv(FClientWidth, m, d);
     FClientHeight = MulDiv(FClientHeight, m, d);
@@ -129,8 +122,8 @@ void TForm::ScaleBy(int m, int d) {
 void TForm::Loaded() {
     std::vector<std::pair<int, QWidget*>> ordered;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QVariant order = child->property("TabOrder");
-        if (order.isValid() && order.toInt() >= 0) ordered.emplace_back(order.toInt(), child);
+        const IControl* control = AsControl(child);
+        if (control && control->TabOrder() >= 0) ordered.emplace_back(control->TabOrder(), child);
     }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -140,16 +133,6 @@ void TForm::Loaded() {
 void TForm::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) emit OnShow(this);
     QWidget::showEvent(e);
-}
-
-// The frame is known only once the desktop has framed the window, which it
-// has done by the first painting; place the window again then, so that the
-// placement counts the frame.
-void TForm::paintEvent(QPaintEvent* e) {
-    QWidget::paintEvent(e);
-    if (FPlacedWithFrame) return;
-    FPlacedWithFrame = true;
-    if (frameGeometry().size() != size()) emit OnShow(this);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

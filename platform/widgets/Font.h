@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QString>
 
-#include "Graphics.h"
+#include "platform/widgets/Graphics.h"
 
 class TFont : public QObject {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "Graphics.h"
+#include "platform/widgets/Graphics.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <set>
 
-#include "Canvas.h"
+#include "platform/widgets/Canvas.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -37,13 +38,7 @@ protected:
         return out;
     }
 
-    QRect InkBox() const {
-        QRect box;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != kBack) box |= QRect(x, y, 1, 1);
-        return box;
-    }
+    QRect InkBox() const { return InkOn(image, kBack).box; }
 
     QImage image;
 };
@@ -142,21 +137,15 @@ TEST(DrawTextEx, MnemonicPrefixUnderlinesTheNextCharacterOnly) {
     EXPECT_NE(withPrefix, plain);
     EXPECT_NE(DrawText("&xy", DT_NOPREFIX), plain);  // the ampersand shows
     // The difference is a line under the first character, below the glyphs.
-    QRect diff;
-    for (int y = 0; y < 30; ++y)
-        for (int x = 0; x < 40; ++x)
-            if (withPrefix.pixel(x, y) != plain.pixel(x, y)) diff |= QRect(x, y, 1, 1);
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    QPainter p(&scratch);
-    TCanvas c(&p);
-    EXPECT_LE(diff.right(), c.TextWidth("x"));
+    const QRect diff = Difference(withPrefix, plain).box;
+    ScratchCanvas c;
+    EXPECT_LE(diff.right(), c->TextWidth("x"));
     EXPECT_LE(diff.height(), 2);
 }
 
 TEST(DrawTextEx, CalcRectMeasuresLinesAndWordBreak) {
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    QPainter p(&scratch);
-    TCanvas canvas(&p);
+    ScratchCanvas scratch;
+    TCanvas& canvas = *scratch;
     const int lh = canvas.TextHeight("A");
     TRect one{0, 0, 200, 0};
     DrawTextEx(canvas, "aaa bbb ccc", one, DT_CALCRECT);
@@ -173,11 +162,8 @@ TEST(DrawTextEx, CalcRectMeasuresLinesAndWordBreak) {
 }
 
 TEST(DrawTextEx, AlignmentAndSingleLineVerticalPlacement) {
-    QImage scratch(1, 1, QImage::Format_RGB32);
-    QPainter p(&scratch);
-    TCanvas canvas(&p);
-    canvas.Brush.SetColor(clRed);  // opaque: the cell shows exactly where the line sits
-    const int w = canvas.TextWidth("ab"), h = canvas.TextHeight("ab");
+    ScratchCanvas canvas;
+    const int w = canvas->TextWidth("ab"), h = canvas->TextHeight("ab");
     auto cell = [&](unsigned flags) {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(kBack);
@@ -185,12 +171,8 @@ TEST(DrawTextEx, AlignmentAndSingleLineVerticalPlacement) {
         TCanvas c(&painter);
         c.Brush.SetColor(clRed);
         TRect r{0, 0, 40, 30};
-        DrawTextEx(c, "ab", r, flags);
-        QRect box;
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x)
-                if (image.pixel(x, y) == qRgb(255, 0, 0)) box |= QRect(x, y, 1, 1);
-        return box.topLeft();
+        DrawTextEx(c, "ab", r, flags);  // opaque: the cell shows exactly where the line sits
+        return FindPixels(image, [](QRgb p) { return p == qRgb(255, 0, 0); }).box.topLeft();
     };
     EXPECT_EQ(cell(DT_LEFT), QPoint(0, 0));
     EXPECT_EQ(cell(DT_RIGHT), QPoint(40 - w, 0));

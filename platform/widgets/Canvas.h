@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "Font.h"
-#include "Graphics.h"
+#include "platform/widgets/Font.h"
+#include "platform/widgets/Graphics.h"
 
 class QPainter;
 class QPaintDevice;
@@ -48,19 +48,17 @@ private:
 };
 
 // DrawTextEx format flags.
-enum : unsigned {
-    DT_TOP = 0,
-    DT_LEFT = 0,
-    DT_CENTER = 1,
-    DT_RIGHT = 2,
-    DT_VCENTER = 4,
-    DT_BOTTOM = 8,
-    DT_WORDBREAK = 16,
-    DT_SINGLELINE = 32,
-    DT_EXPANDTABS = 64,
-    DT_CALCRECT = 1024,
-    DT_NOPREFIX = 2048,
-};
+inline constexpr unsigned DT_TOP = 0;
+inline constexpr unsigned DT_LEFT = 0;
+inline constexpr unsigned DT_CENTER = 1;
+inline constexpr unsigned DT_RIGHT = 2;
+inline constexpr unsigned DT_VCENTER = 4;
+inline constexpr unsigned DT_BOTTOM = 8;
+inline constexpr unsigned DT_WORDBREAK = 16;
+inline constexpr unsigned DT_SINGLELINE = 32;
+inline constexpr unsigned DT_EXPANDTABS = 64;
+inline constexpr unsigned DT_CALCRECT = 1024;
+inline constexpr unsigned DT_NOPREFIX = 2048;
 
 class TCanvas {
 public:

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QTest>
 
-#include "Form.h"
-#include "LayoutReader.h"
-#include "ListBox.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/LayoutReader.h"
+#include "platform/widgets/ListBox.h"
 
 class TTestForm : public TForm {
     Q_OBJECT

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Everything before the last backslash or colon; a colon is kept, and so is
 // a backslash that starts the name or follows another backslash or a colon.
 QString ExtractFileDir(const QString& fileName);
@@ -22,6 +24,11 @@ bool ShellOpen(const QString& fileName, const QString& parameters, const QString
 // be started.
 long long SpawnProcess(const QStringList& argv);
 
-// Polls a started process every pollMs milliseconds until it has ended,
-// then collects it so that no zombie is left. Returns the number of polls.
-int WaitForProcess(long long pid, int pollMs);
+// Suspends the calling thread for the given number of milliseconds.
+using TSleep = std::function<void(int ms)>;
+void SleepMs(int ms);
+
+// Polls a started process until it has ended, sleeping pollMs between two
+// polls (the first poll comes at once), then collects it so that no zombie
+// is left. Returns the number of polls.
+int WaitForProcess(long long pid, int pollMs, const TSleep& sleep = SleepMs);
