@@ -28,6 +28,7 @@ gallery: build
 
 screenshot: build
 	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot.png
+	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot-scale2.png QT_SCALE_FACTOR=2
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -21,6 +21,7 @@ std::vector<int> KintouPositions(const std::vector<int>& charWidths, int tw, int
 
 class TCuLabel : public TCustomLabel {
     Q_OBJECT
+    Q_CLASSINFO("LayoutColors", "MouseInColor BorderLineColor ColorGrdBegin ColorGrdCenter ColorGrdEnd ShadowColor")
 public:
     enum TCuBorderStyle : std::uint8_t {
         cbsSingle,

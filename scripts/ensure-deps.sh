@@ -6,11 +6,12 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev
+  qt6-base-dev qt6-wayland libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev
   fonts-ipafont-gothic fontconfig
   xvfb xauth x11-utils imagemagick
+  openbox python3 python3-xlib
 )
 
 missing=()

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual X display (Xvfb, 1024 x 768, 96 dpi)
-# and saves a screenshot of its window.
+# Starts the real program on a virtual X display (Xvfb, 1024 x 768, 96 dpi,
+# no window manager, so no frame) and saves a screenshot of its window.
+# Settings such as QT_SCALE_FACTOR=2 may follow and go to the program.
 set -euo pipefail
-program=${1:?usage: screenshot.sh PROGRAM OUTPUT.png}
-output=${2:?usage: screenshot.sh PROGRAM OUTPUT.png}
+usage="usage: screenshot.sh PROGRAM OUTPUT.png [NAME=VALUE...]"
+program=${1:?$usage}
+output=${2:?$usage}
+shift 2
 [ "${output:0:1}" = / ] || output="$PWD/$output"
 
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -dpi 96" \
-  bash -c '
+  env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" bash -c '
     set -euo pipefail
     "$0" & pid=$!
     trap "kill $pid 2>/dev/null || true" EXIT

@@ -1,5 +1,6 @@
 #include "util/Utils.h"
 
+#include <QProcess>
 #include <QStringList>
 
 #include "platform/desktop/Shell.h"
@@ -9,7 +10,7 @@ bool ExecuteFile(QWidget* owner, const QString& fileName, const QString& paramet
     if (!wait) return ShellOpen(fileName, parameters, ExtractFileDir(fileName));
 
     const QString commandLine = parameters.isEmpty() ? fileName : fileName + u' ' + parameters;
-    const long long pid = SpawnProcess(commandLine.split(u' ', Qt::SkipEmptyParts));
+    const long long pid = SpawnProcess(QProcess::splitCommand(commandLine));
     if (pid < 0) return false;
     WaitForProcess(pid, 50);
     return true;

@@ -10,7 +10,8 @@ class QWidget;
 // address) with its associated program, passing the directory part of the
 // name along, and returns at once; true when the desktop took the request.
 // wait true: starts the program named by the command line "fileName
-// parameters", split at blanks (no quoting, no shell), polls every 50 ms
-// until it has ended and returns true; false when it cannot be started.
+// parameters", split into words at blanks, where double quotes keep a word
+// with blanks together (no shell is involved), polls every 50 ms until it
+// has ended and returns true; false when it cannot be started.
 // owner is the window the request comes from; the desktop needs none here.
 bool ExecuteFile(QWidget* owner, const QString& fileName, const QString& parameters, bool wait);

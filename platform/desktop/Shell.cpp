@@ -32,6 +32,9 @@ bool ShellOpen(const QString& fileName, const QString& parameters, const QString
     const QUrl url = QUrl::fromUserInput(fileName, workDir.isEmpty() ? QDir::currentPath() : workDir,
                                          QUrl::AssumeLocalFile);
     if (!url.isValid()) return false;
+    // A file that is not there cannot be opened; an address with a scheme
+    // is the desktop's to judge.
+    if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile())) return false;
     return QDesktopServices::openUrl(url);
 }
 

@@ -16,7 +16,8 @@ QString ExtractFileDir(const QString& fileName);
 // Opens a document, file or address with the desktop's associated program;
 // with parameters, starts fileName as a program with them. directory is
 // where relative names are looked for and where a started program runs
-// (used when it exists). Returns false when the desktop refuses.
+// (used when it exists). Returns false for a local file that does not
+// exist and when the desktop refuses.
 bool ShellOpen(const QString& fileName, const QString& parameters, const QString& directory);
 
 // Starts a program (found through PATH) with the given arguments, argv[0]

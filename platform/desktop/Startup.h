@@ -1,10 +1,23 @@
-// What the platform sets up before anything else runs.
+// What the platform sets up and checks before anything else runs.
 #pragma once
+
+#include <QString>
 
 // Rounding to nearest and, on x87, 64-bit precision control: the exposure
 // arithmetic relies on both.
 void InitFloatingPoint();
 
-// Whether a desktop to show windows on is at hand: a platform plugin chosen
-// by QT_QPA_PLATFORM, or an X11 or Wayland display.
-bool DisplayAvailable();
+// Called before the application object is made: chooses the window system
+// and checks that it can be reached, before the toolkit tries and aborts.
+// On a Wayland session that also offers X11 (DISPLAY set), X11 is chosen
+// unless QT_QPA_PLATFORM says otherwise: only there can a window place
+// itself and stay on top. Returns an empty text when the display can be
+// opened, otherwise one line that names the display and what to do. Until
+// EndDisplayConnection(), a fatal error of the toolkit while it connects
+// ends the program with one line and status 1 instead of an abort.
+QString BeginDisplayConnection();
+
+// Called once the application object exists: the toolkit's errors take
+// their usual course again, and programs started from here on choose their
+// window system themselves.
+void EndDisplayConnection();

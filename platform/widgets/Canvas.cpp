@@ -1,7 +1,12 @@
 #include "platform/widgets/Canvas.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -58,6 +63,43 @@ int TCanvas::TextWidth(const QString& s) const { return QFontMetrics(Font.ToQFon
 
 int TCanvas::TextHeight(const QString&) const { return QFontMetrics(Font.ToQFont()).height(); }
 
+namespace {
+
+// Whether the face the font resolves to has a bold style of its own, or
+// bold has to be synthesised from the regular glyphs.
+bool HasOwnBold(const QFont& font) {
+    static QHash<QString, bool> known;
+    const QString family = QFontInfo(font).family();
+    const auto it = known.constFind(family);
+    if (it != known.constEnd()) return *it;
+    bool bold = false;
+    for (const QString& style : QFontDatabase::styles(family))
+        bold = bold || QFontDatabase::weight(family, style) >= QFont::DemiBold;
+    return known[family] = bold;
+}
+
+// Pen width, in logical pixels, of the strokes that make a synthesised bold
+// as heavy on a scaling painter as it is unscaled. FreeType emboldens by
+// ppem / 24 device pixels, which the hinting of the designed sizes turns
+// into one whole pixel; a painter that scales by r needs r device pixels.
+qreal MissingBoldWidth(const QPainter* painter, const QFont& font) {
+    if (!font.bold()) return 0;
+    const qreal r = painter->deviceTransform().m22();
+    if (r <= 1.0) return 0;
+    const qreal missing = r - font.pixelSize() * r / 24.0;
+    if (missing <= 0 || HasOwnBold(font)) return 0;
+    return missing / r;
+}
+
+void StrokeOutlines(QPainter* painter, const QPainterPath& outlines, const QColor& color, qreal width) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->strokePath(outlines, QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->restore();
+}
+
+}  // namespace
+
 void TCanvas::TextOut(int x, int y, const QString& s) {
     const QFont font = Font.ToQFont();
     const QFontMetrics fm(font);
@@ -66,6 +108,11 @@ void TCanvas::TextOut(int x, int y, const QString& s) {
     FPainter->setFont(font);
     FPainter->setPen(ToQColor(Font.Color()));
     FPainter->drawText(QPoint(x, y + fm.ascent()), s);
+    if (const qreal width = MissingBoldWidth(FPainter, font); width > 0) {
+        QPainterPath outlines;
+        outlines.addText(QPointF(x, y + fm.ascent()), font, s);
+        StrokeOutlines(FPainter, outlines, ToQColor(Font.Color()), width);
+    }
 }
 
 namespace {
@@ -166,6 +213,17 @@ int DrawTextEx(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags
         y += lineHeight;
     }
     for (const auto& layout : layouts) layout->draw(painter, QPointF(0, 0));
+    if (const qreal width = MissingBoldWidth(painter, font); width > 0) {
+        QPainterPath outlines;
+        for (const Line& l : lines)
+            for (const QGlyphRun& run : l.line.glyphRuns()) {
+                const QList<quint32> glyphs = run.glyphIndexes();
+                const QList<QPointF> positions = run.positions();
+                for (qsizetype i = 0; i < glyphs.size(); ++i)
+                    outlines.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i]));
+            }
+        StrokeOutlines(painter, outlines, ToQColor(canvas.Font.Color()), width);
+    }
     painter->restore();
     return total;
 }

@@ -25,6 +25,12 @@ public:
     // Position in the Tab key's order among the window's controls; -1 for a
     // control that takes no keyboard focus.
     virtual int TabOrder() const { return -1; }
+    // When the window scales its controls by m / d: scales what a control
+    // holds beyond its bounds and its own font, such as a list's row height.
+    virtual void ChangeScale(int m, int d) {
+        (void)m;
+        (void)d;
+    }
 };
 
 // The control interface of a widget, or null for a widget that is none.

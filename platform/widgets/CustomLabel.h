@@ -12,6 +12,7 @@
 
 class TCustomLabel : public QWidget, public IControl {
     Q_OBJECT
+    Q_CLASSINFO("LayoutColors", "Color")
 public:
     enum TAlignment { taLeftJustify, taRightJustify, taCenter };
     Q_ENUM(TAlignment)

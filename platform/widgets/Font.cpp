@@ -1,15 +1,24 @@
 #include "platform/widgets/Font.h"
 
+#include <QFontDatabase>
+
+#include <algorithm>
+
 TFont::TFont(QObject* parent) : QObject(parent), FName(DefaultName()) {}
 
 QString TFont::DefaultName() { return QStringLiteral("ＭＳ Ｐゴシック"); }
 
-void TFont::RegisterSubstitutes() {
-    const QStringList gothic = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
-                                QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")};
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
+bool TFont::RegisterSubstitutes() {
+    QStringList faces = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("IPAGothic"),
+                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
+                         QStringLiteral("TakaoPGothic")};
+    const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
+    const bool gothicInstalled =
+        std::any_of(faces.begin(), faces.end(), [&](const QString& f) { return japanese.contains(f); });
+    if (!gothicInstalled && !japanese.isEmpty()) faces << japanese.front();
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), faces);
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), faces);
+    return !japanese.isEmpty();
 }
 
 void TFont::SetName(const QString& v) {
@@ -55,7 +64,8 @@ void TFont::Assign(const TFont& other) {
 
 QFont TFont::ToQFont() const {
     QFont f(FName);
-    f.setPixelSize(qMax(1, FHeight < 0 ? -FHeight : FHeight));
+    const long long pixels = FHeight < 0 ? -static_cast<long long>(FHeight) : FHeight;
+    f.setPixelSize(int(std::clamp(pixels, 1LL, 0xFFFFLL)));
     f.setBold(FStyle.testFlag(fsBold));
     f.setItalic(FStyle.testFlag(fsItalic));
     f.setUnderline(FStyle.testFlag(fsUnderline));

@@ -11,6 +11,8 @@
 
 class TFont : public QObject {
     Q_OBJECT
+    Q_CLASSINFO("LayoutColors", "Color")
+    Q_CLASSINFO("LayoutRange.Height", "-1000..1000")
 public:
     enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
     Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
@@ -49,8 +51,9 @@ public:
     static QString DefaultName();
 
     // Maps the Japanese Gothic face names of the layouts to the Gothic faces
-    // found on Linux desktops.
-    static void RegisterSubstitutes();
+    // found on Linux desktops, or, when none of those is installed, to any
+    // installed face with Japanese characters. False when there is none.
+    static bool RegisterSubstitutes();
 
 signals:
     void Changed();

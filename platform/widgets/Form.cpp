@@ -24,10 +24,6 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), FFont(new TFont(thi
     ApplyWindowFlags();
 }
 
-void TForm::SetLeft(int v) { move(v, y()); }
-
-void TForm::SetTop(int v) { move(x(), v); }
-
 void TForm::SetClientWidth(int v) {
     FClientWidth = v;
     ApplySize();
@@ -89,8 +85,29 @@ void TForm::SetColor(TColor v) {
     setPalette(p);
 }
 
-int TForm::OuterWidth() const { return frameGeometry().width(); }
-int TForm::OuterHeight() const { return frameGeometry().height(); }
+TFrameExtents TForm::FrameExtents() const {
+    if (FShowingFrame) return *FShowingFrame;
+    const QRect outer = frameGeometry(), inner = geometry();
+    return {inner.left() - outer.left(), outer.right() - inner.right(), inner.top() - outer.top(),
+            outer.bottom() - inner.bottom()};
+}
+
+int TForm::OuterWidth() const {
+    const TFrameExtents f = FrameExtents();
+    return width() + f.Left + f.Right;
+}
+
+int TForm::OuterHeight() const {
+    const TFrameExtents f = FrameExtents();
+    return height() + f.Top + f.Bottom;
+}
+
+// The client area goes inside the frame, which the window manager puts
+// around it where it is.
+void TForm::MoveFrameTo(int left, int top) {
+    const TFrameExtents f = FrameExtents();
+    setGeometry(QRect(QPoint(left + f.Left, top + f.Top), size()));
+}
 
 int TForm::MeasureTextHeight(const TFont& font) { return QFontInfo(font.ToQFont()).pixelSize(); }
 
@@ -110,9 +127,11 @@ void TForm::ScaleBy(int m, int d) {
         const int left = MulDiv(g.left(), m, d), top = MulDiv(g.top(), m, d);
         const int right = MulDiv(g.left() + g.width(), m, d), bottom = MulDiv(g.top() + g.height(), m, d);
         child->setGeometry(left, top, right - left, bottom - top);
-        const IControl* control = AsControl(child);
-        TFont* font = control ? control->Font() : nullptr;
-        if (font && !control->ParentFont()) font->SetHeight(MulDiv(font->Height(), m, d));
+        IControl* control = AsControl(child);
+        if (!control) continue;
+        if (TFont* font = control->Font(); font && !control->ParentFont())
+            font->SetHeight(MulDiv(font->Height(), m, d));
+        control->ChangeScale(m, d);
     }
     FClientWidth = MulDiv(FClientWidth, m, d);
     FClientHeight = MulDiv(FClientHeight, m, d);
@@ -128,10 +147,23 @@ void TForm::Loaded() {
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < ordered.size(); ++i) setTabOrder(ordered[i - 1].second, ordered[i].second);
+    // The first control in that order has the keyboard focus when the
+    // window first becomes active.
+    if (!ordered.empty()) ordered.front().second->setFocus(Qt::OtherFocusReason);
 }
 
+// Sent before the window is mapped: the show handler can still place it,
+// knowing the frame it will have. Where the toolkit does not know the frame
+// yet, the window manager is asked for it.
 void TForm::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) emit OnShow(this);
+    if (!e->spontaneous()) {
+        if (!windowIconText().isEmpty()) SetLegacyIconName(windowHandle(), windowIconText());
+        FShowingFrame = FrameExtents();
+        if (FBorderStyle != bsNone && *FShowingFrame == TFrameExtents{})
+            FShowingFrame = RequestFrameExtents(windowHandle(), 200).value_or(TFrameExtents{});
+        emit OnShow(this);
+        FShowingFrame.reset();
+    }
     QWidget::showEvent(e);
 }
 

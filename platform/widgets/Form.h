@@ -5,8 +5,11 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Font.h"
+#include "platform/desktop/WindowManager.h"
 #include "platform/widgets/Graphics.h"
 
 struct TPoint {
@@ -24,6 +27,7 @@ int MulDiv(int a, int b, int c);
 
 class TForm : public QWidget, public IControl {
     Q_OBJECT
+    Q_CLASSINFO("LayoutColors", "Color")
 public:
     enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
     Q_ENUM(TFormBorderStyle)
@@ -53,11 +57,12 @@ public:
 
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString& v) { setWindowTitle(v); }
-    // Outer position, frame included once the desktop has framed the window.
-    int Left() const { return x(); }
-    int Top() const { return y(); }
-    void SetLeft(int v);
-    void SetTop(int v);
+    // Outer position: where the frame's top-left corner is, or will be
+    // once the window is shown.
+    int Left() const { return geometry().x() - FrameExtents().Left; }
+    int Top() const { return geometry().y() - FrameExtents().Top; }
+    void SetLeft(int v) { MoveFrameTo(v, Top()); }
+    void SetTop(int v) { MoveFrameTo(Left(), v); }
     int ClientWidth() const { return FClientWidth; }
     int ClientHeight() const { return FClientHeight; }
     void SetClientWidth(int v);
@@ -78,9 +83,11 @@ public:
     void SetTextHeight(int v) { FTextHeight = v; }
 
     // Outer size, frame and caption included, as far as the desktop has
-    // told it; the client size until the window has a frame.
+    // told it: from the frame the window manager has put around the window,
+    // or, while the show handler runs, the one it will put around it.
     int OuterWidth() const;
     int OuterHeight() const;
+    TFrameExtents FrameExtents() const;
 
     // After a layout is loaded: takes the display's dots per inch into the
     // font, then rescales controls and client area when the text height
@@ -95,7 +102,8 @@ public:
     static int MeasureTextHeight(const TFont& font);
 
     // Called by the layout reader once every component exists: puts the
-    // controls with a TabOrder into that order for the Tab key.
+    // controls with a TabOrder into that order for the Tab key, the first
+    // of them holding the focus.
     void Loaded();
 
     // Runs the creation event; the layout loader calls it once all is loaded.
@@ -113,6 +121,7 @@ protected:
 private:
     void ApplyWindowFlags();
     void ApplySize();
+    void MoveFrameTo(int left, int top);
 
     int FClientWidth = 0, FClientHeight = 0;
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -123,6 +132,8 @@ private:
     int FPixelsPerInch = 96;
     int FTextHeight = 12;
     bool FOldCreateOrder = false;
+    // While the show handler runs: the frame the window will have.
+    std::optional<TFrameExtents> FShowingFrame;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

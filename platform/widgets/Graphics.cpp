@@ -5,10 +5,16 @@
 #include <QPaintDevice>
 #include <QPalette>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
-bool IsDark(const QPalette& p) {
-    return p.color(QPalette::Base).lightness() < p.color(QPalette::Text).lightness();
+// Contrast ratio of two colours by their relative luminance (WCAG 2):
+// 1 for equal colours, 21 for black on white.
+double Luminance(const QColor& c) {
+    auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
 }
 
 QColor SysQColor(int index, const QPalette& p) {
@@ -20,18 +26,28 @@ QColor SysQColor(int index, const QPalette& p) {
         case COLOR_BTNHIGHLIGHT: return p.color(QPalette::Light);
         case COLOR_3DDKSHADOW: return p.color(QPalette::Shadow);
         case COLOR_INFOBK: {
-            // Captions on this colour use the window text colour: a light
-            // tooltip colour under light text would be unreadable.
-            const QColor tip = p.color(QPalette::ToolTipBase);
-            if (IsDark(p) && tip.lightness() > 128) return p.color(QPalette::AlternateBase);
-            return tip;
+            // Captions on this colour use the window text colour. A theme
+            // may pair its tooltip colour with another text colour, so the
+            // tooltip colour is taken only where that text stays legible on
+            // it; otherwise the colour the theme pairs with text.
+            const QColor text = p.color(QPalette::Text);
+            for (QPalette::ColorRole role : {QPalette::ToolTipBase, QPalette::AlternateBase})
+                if (ContrastRatio(p.color(role), text) >= 4.5) return p.color(role);
+            return p.color(QPalette::Base);
         }
-        case COLOR_INACTIVECAPTION: return QColor(128, 128, 128);  // no palette role: the classic grey
+        // No palette role: the light blue-grey of current desktops, on which
+        // the purple of the scene description stays legible.
+        case COLOR_INACTIVECAPTION: return QColor(191, 205, 219);
         default: return QColor(0, 0, 0);
     }
 }
 
 }  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 TColor GetSysColor(int index, const QPalette& palette) { return FromQColor(SysQColor(index, palette)); }
 

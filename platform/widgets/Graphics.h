@@ -70,6 +70,10 @@ TColor ColorToRGB(TColor color);
 // itself on a true-colour device, the reduced one on, say, a 16-bit image.
 TColor GetNearestColor(const QPaintDevice* device, TColor rgb);
 
+// Contrast ratio of two colours (WCAG 2): 1 for equal colours, 21 for black
+// on white; text wants at least 4.5.
+double ContrastRatio(const QColor& a, const QColor& b);
+
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);
 

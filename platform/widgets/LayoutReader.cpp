@@ -30,6 +30,7 @@ struct Property {
 struct Block {
     QString name, className;
     int line = 0;
+    int endLine = 0;
     std::vector<Property> properties;
     std::vector<Block> children;
 };
@@ -39,9 +40,22 @@ struct Fail {
     QString message;
 };
 
+// Window and component: deeper nesting is an error anyway, but only the
+// building finds it, so the parser stops runaway nesting itself.
+constexpr int MaxNesting = 16;
+
+// Every line break the text may hold, as one '\n': line numbers and the
+// ends of comments then agree with what an editor shows.
+QString NormalizedLineBreaks(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QChar c : {QChar(u'\r'), QChar(0x0085), QChar(0x2028), QChar(0x2029), QChar(u'\v'), QChar(u'\f')})
+        text.replace(c, u'\n');
+    return text;
+}
+
 class Parser {
 public:
-    explicit Parser(const QString& text) : FText(text) {}
+    explicit Parser(const QString& text) : FText(NormalizedLineBreaks(text)) {}
 
     Block ParseRoot() {
         Skip();
@@ -107,9 +121,10 @@ private:
         if (!AtEnd() && Peek() != u'\n') throw Fail{FLine, QStringLiteral("unexpected text at the end of the line")};
     }
 
-    Block ParseBlock() {
+    Block ParseBlock(int depth = 1) {
         Block b;
         b.line = FLine;
+        if (depth > MaxNesting) throw Fail{FLine, QStringLiteral("components nested more than %1 deep").arg(MaxNesting)};
         if (Ident() != QLatin1String("object")) throw Fail{FLine, QStringLiteral("'object' expected")};
         b.name = Ident();
         Expect(u':');
@@ -121,12 +136,13 @@ private:
             const int save = FPos, line = FLine;
             const QString word = DottedIdent();
             if (word == QLatin1String("end")) {
+                b.endLine = FLine;
                 EndOfLine();
                 return b;
             }
             if (word == QLatin1String("object")) {
                 FPos = save;
-                b.children.push_back(ParseBlock());
+                b.children.push_back(ParseBlock(depth + 1));
                 continue;
             }
             Property p;
@@ -227,6 +243,7 @@ public:
         FForm->setObjectName(root.name);
         for (const Property& p : root.properties) SetProperty(FForm, p);
         for (const Block& child : root.children) Create(child);
+        CheckEveryFieldBound(root);
     }
 
     void Undo() {
@@ -251,6 +268,18 @@ private:
         if (!b.children.empty())
             throw Fail{b.children.front().line, QStringLiteral("'%1' cannot hold components").arg(b.name)};
         Bind(b, obj);
+    }
+
+    // Every component field the window declares must have been bound: the
+    // window's handlers use them without a check.
+    void CheckEveryFieldBound(const Block& root) {
+        const QMetaObject* mo = FForm->metaObject();
+        for (int i = 0; i < mo->propertyCount(); ++i) {
+            const QMetaProperty field = mo->property(i);
+            if (!field.isWritable() || !(field.metaType().flags() & QMetaType::PointerToQObject)) continue;
+            if (!field.read(FForm).value<QObject*>())
+                throw Fail{root.endLine, QStringLiteral("the window has no component '%1'").arg(QLatin1String(field.name()))};
+        }
     }
 
     // The window's field of the same name, when it has one, refers to the component.
@@ -279,7 +308,9 @@ private:
         }
         const QMetaProperty mp = Find(target, name, p);
         if (!mp.isWritable()) throw Fail{p.line, QStringLiteral("property '%1' cannot be set").arg(p.name)};
-        if (!mp.write(target, Convert(mp, p))) throw Fail{p.line, QStringLiteral("cannot set '%1'").arg(p.name)};
+        const QVariant value = Convert(target, mp, p);
+        CheckRange(target, mp, value, p);
+        if (!mp.write(target, value)) throw Fail{p.line, QStringLiteral("cannot set '%1'").arg(p.name)};
     }
 
     // Declared properties only: setting any other name would quietly make a
@@ -292,7 +323,32 @@ private:
         return mo->property(index);
     }
 
-    QVariant Convert(const QMetaProperty& mp, const Property& p) {
+    // A class bounds an integer property with Q_CLASSINFO("LayoutRange.<name>",
+    // "low..high").
+    void CheckRange(const QObject* target, const QMetaProperty& mp, const QVariant& value, const Property& p) {
+        const QMetaObject* mo = target->metaObject();
+        const int index = mo->indexOfClassInfo(QByteArray("LayoutRange.") + mp.name());
+        if (index < 0) return;
+        const QStringList bounds = QString::fromLatin1(mo->classInfo(index).value()).split(QLatin1String(".."));
+        const int low = bounds.value(0).toInt(), high = bounds.value(1).toInt();
+        if (value.toInt() < low || value.toInt() > high)
+            throw Fail{p.line, QStringLiteral("'%1' must lie between %2 and %3").arg(p.name).arg(low).arg(high)};
+    }
+
+    // A class names its colour properties, which alone take colour names, in
+    // Q_CLASSINFO("LayoutColors", "<name> <name> ...").
+    static bool IsColour(const QObject* target, const QMetaProperty& mp) {
+        const QMetaObject* mo = target->metaObject();
+        for (int i = 0; i < mo->classInfoCount(); ++i) {
+            const QMetaClassInfo info = mo->classInfo(i);
+            if (qstrcmp(info.name(), "LayoutColors") == 0 &&
+                QByteArray(info.value()).split(' ').contains(QByteArray(mp.name())))
+                return true;
+        }
+        return false;
+    }
+
+    QVariant Convert(const QObject* target, const QMetaProperty& mp, const Property& p) {
         const Value& v = p.value;
         auto wrong = [&](const QString& expected) {
             return Fail{p.line, QStringLiteral("'%1' takes %2, not %3").arg(p.name, expected, Describe(v))};
@@ -326,9 +382,10 @@ private:
                 throw wrong(QStringLiteral("True or False"));
             case QMetaType::Int: {
                 if (v.kind == Value::Integer) return int(v.integer);
+                if (!IsColour(target, mp)) throw wrong(QStringLiteral("a number"));
                 TColor color = 0;
                 if (v.kind == Value::Ident && IdentToColor(v.text, &color)) return color;
-                throw wrong(QStringLiteral("a number"));
+                throw wrong(QStringLiteral("a number or a colour name"));
             }
             case QMetaType::QString:
                 if (v.kind == Value::String) return v.text;
@@ -350,8 +407,10 @@ private:
     void Connect(QObject* sender, const QString& event, const Property& p) {
         if (p.value.kind != Value::Ident) throw Fail{p.line, QStringLiteral("'%1' takes the name of a handler").arg(p.name)};
         const QMetaMethod signal = sender->metaObject()->method(SignalIndex(sender, event));
+        // Only the handlers the window's own class declares: inherited slots
+        // such as close or deleteLater are no handlers.
         const QMetaObject* mo = FForm->metaObject();
-        for (int i = 0; i < mo->methodCount(); ++i) {
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
             const QMetaMethod m = mo->method(i);
             if (m.methodType() != QMetaMethod::Slot || QString::fromLatin1(m.name()) != p.value.text) continue;
             if (!QMetaObject::checkConnectArgs(signal, m))

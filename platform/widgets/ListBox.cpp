@@ -1,6 +1,9 @@
 #include "platform/widgets/ListBox.h"
 
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
+
+#include "platform/widgets/Form.h"
 
 namespace {
 
@@ -35,6 +38,26 @@ TListBox::TListBox(QWidget* owner) : QListWidget(owner) {
 void TListBox::SetItemHeight(int v) {
     FItemHeight = v;
     doItemsLayout();
+}
+
+void TListBox::ChangeScale(int m, int d) { SetItemHeight(MulDiv(FItemHeight, m, d)); }
+
+QItemSelectionModel::SelectionFlags TListBox::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (!index.isValid() || command.testFlag(QItemSelectionModel::Deselect) ||
+        command.testFlag(QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+// A press below the last row moves neither the selection nor the current row.
+void TListBox::mousePressEvent(QMouseEvent* e) {
+    if (!indexAt(e->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        e->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(e);
 }
 
 int TListBox::ItemIndex() const {

@@ -44,11 +44,19 @@ public:
     bool ParentFont() const override { return true; }
     TColor Color() const override { return clWindow; }
 
+    void ChangeScale(int m, int d) override;
+
     void AddItem(const QString& text) { addItem(text); }
     int Count() const { return count(); }
 
 signals:
     void OnClick(QObject* Sender);
+
+protected:
+    // The user can choose another item but not leave the list without one.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     int FItemHeight = 13;

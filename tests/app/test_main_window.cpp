@@ -177,12 +177,37 @@ TEST_F(ShownWindow, MouseSelectionRecomputesThroughTheBandLimits) {
     EXPECT_EQ(form->lblCom->Caption(), "晴れ");
 }
 
-TEST_F(ShownWindow, ClearedSelectionEmptiesBothLabels) {
-    ClickItem(form->LstISO, 36, Qt::ControlModifier);  // the user deselects
-    EXPECT_EQ(form->LstISO->ItemIndex(), -1);
+TEST_F(ShownWindow, FirstFocusIsTheIsoList) {
+    EXPECT_EQ(QApplication::focusWidget(), form->LstISO);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);  // ISO 80
+    EXPECT_EQ(form->LstISO->ItemIndex(), 37);
+    EXPECT_EQ(form->LstTV->ItemIndex(), 27);
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.3");
+}
+
+TEST_F(ShownWindow, TheUserCannotEmptyASelection) {
+    TListBox* list = form->LstISO;
+    ClickItem(list, 36, Qt::ControlModifier);  // Ctrl+click on the selected row
+    EXPECT_EQ(list->ItemIndex(), 36);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list->ItemIndex(), 36);
+    // Scrolled to the end, the list has a strip below its last row.
+    QTest::keyClick(list, Qt::Key_End);
+    const QRect last = list->visualItemRect(list->item(37));
+    ASSERT_LT(last.bottom() + 1, list->viewport()->height());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(10, list->viewport()->height() - 1));
+    EXPECT_EQ(list->ItemIndex(), 37);
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.3");
+    EXPECT_EQ(form->lblCom->Caption(), "晴れ");
+}
+
+TEST_F(ShownWindow, ASelectionClearedByCodeEmptiesBothLabels) {
+    form->LstAV->SetItemIndex(-1);
+    form->LstTVClick(nullptr);
     EXPECT_EQ(form->lblEV->Caption(), "");
     EXPECT_EQ(form->lblCom->Caption(), "");
-    ClickItem(form->LstISO, 36);
+    ClickItem(form->LstAV, 14);
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
 }
 
@@ -247,13 +272,25 @@ TEST(MainWindowLocale, CommaLocaleShowsCommas) {
 }
 
 TEST(MainWindowLayout, BadLayoutGivesNoWindow) {
-    QString layout = MainLayoutText();
-    layout.replace("BorderStyle = cbsSingle", "BorderStyle = cbsSunken");
-    QString error;
-    EXPECT_FALSE(CreateMainForm(layout, &error));
-    EXPECT_TRUE(error.contains("'cbsSunken' is not one of TCuBorderStyle")) << error.toStdString();
-    EXPECT_TRUE(error.startsWith("layout line ")) << error.toStdString();
-    EXPECT_EQ(frmMain, nullptr);
+    const QString good = MainLayoutText();
+    const int tvStart = good.indexOf("  object LstTV: TListBox");
+    const int tvEnd = good.indexOf("  end\n", tvStart) + 6;
+    const struct {
+        QString layout;
+        const char* message;
+    } cases[] = {
+        {QString(good).replace("BorderStyle = cbsSingle", "BorderStyle = cbsSunken"),
+         "'cbsSunken' is not one of TCuBorderStyle"},
+        {QString(good).remove(tvStart, tvEnd - tvStart), "the window has no component 'LstTV'"},
+        {QString(good).replace("OnClick = lblUrlClick", "OnClick = close"), "the window has no handler 'close'"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_FALSE(CreateMainForm(c.layout, &error));
+        EXPECT_TRUE(error.contains(c.message)) << error.toStdString();
+        EXPECT_TRUE(error.startsWith("layout line ")) << error.toStdString();
+        EXPECT_EQ(frmMain, nullptr);
+    }
 }
 
 }  // namespace

@@ -50,6 +50,25 @@ TEST(ExecuteFileWait, CommandLineSplitsAtBlanksAndNothingIsInterpreted) {
     EXPECT_TRUE(NoChildrenLeft());
 }
 
+TEST(ExecuteFileWait, DoubleQuotesKeepAWordWithBlanksTogether) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString d = dir.path();
+    ASSERT_TRUE(QDir(d).mkdir("dir with space"));
+    const QString program = d + "/dir with space/make files";
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nfor f in \"$@\"; do : > \"$f\"; done\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    EXPECT_TRUE(ExecuteFile(nullptr, "\"" + program + "\"", "\"" + d + "/photo list\" " + d + "/plain", true));
+    EXPECT_EQ(QDir(d).entryList(QDir::Files, QDir::Name), (QStringList{"photo list", "plain"}));
+    // unquoted, the blank ends the program's name
+    EXPECT_FALSE(ExecuteFile(nullptr, program, "", true));
+    EXPECT_TRUE(NoChildrenLeft());
+}
+
 TEST(ExecuteFileWait, OwnerIsNotNeeded) {
     QWidget owner;
     EXPECT_TRUE(ExecuteFile(&owner, "true", "", true));
@@ -81,6 +100,17 @@ TEST_F(ShellMode, LocalFileOpensAsAFileAddress) {
     EXPECT_TRUE(ExecuteFile(nullptr, path, "", false));
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0].toLocalFile(), path);
+}
+
+TEST_F(ShellMode, MissingLocalFileFailsWithoutTheOpener) {
+    QTemporaryDir dir;
+    EXPECT_FALSE(ExecuteFile(nullptr, "/nonexistent/file.txt", "", false));
+    EXPECT_FALSE(ExecuteFile(nullptr, dir.path() + "/not here.txt", "", false));
+    EXPECT_FALSE(ExecuteFile(nullptr, "file:///nonexistent/file.txt", "", false));
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    // a scheme other than file is the desktop's to judge
+    EXPECT_TRUE(ExecuteFile(nullptr, "https://example.com/nonexistent/file.txt", "", false));
+    EXPECT_EQ(catcher.urls.size(), 1);
 }
 
 }  // namespace

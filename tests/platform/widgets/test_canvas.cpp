@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/widgets/Canvas.h"
+#include "tests/support/Fonts.h"
 #include "tests/support/Pixels.h"
 
 namespace {
@@ -181,6 +182,41 @@ TEST(DrawTextEx, AlignmentAndSingleLineVerticalPlacement) {
     EXPECT_EQ(cell(DT_BOTTOM), QPoint(0, 0));
     EXPECT_EQ(cell(DT_VCENTER | DT_SINGLELINE), QPoint(0, (30 - h) / 2));
     EXPECT_EQ(cell(DT_BOTTOM | DT_SINGLELINE), QPoint(0, 30 - h));
+}
+
+// A face without a bold style of its own is emboldened by the font engine,
+// which on a scaling painter gives much less weight than unscaled. Bold
+// must stay as heavy, relative to regular, at every device pixel ratio.
+TEST(SynthesisedBold, KeepsItsWeightOnAScaledPainter) {
+    SKIP_WITHOUT_REFERENCE_FONT();
+    const QString text = QStringLiteral("EV 14.0 晴れ");
+    enum Call { Out, Formatted };
+    auto ink = [&](Call call, bool bold, int ratio) {
+        QImage image(160 * ratio, 30 * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TCanvas canvas(&painter);
+        canvas.Font.SetHeight(-16);
+        canvas.Font.SetColor(clBlack);
+        canvas.Font.SetStyle(bold ? TFont::TFontStyles(TFont::fsBold) : TFont::TFontStyles());
+        canvas.Brush.SetStyle(bsClear);
+        if (call == Out) {
+            canvas.TextOut(2, 2, text);
+        } else {
+            TRect r{2, 2, 160, 30};
+            DrawTextEx(canvas, text, r, DT_LEFT | DT_WORDBREAK);
+        }
+        painter.end();
+        return FindPixels(image, [](QRgb p) { return qGray(p) < 128; }).count;
+    };
+    for (Call call : {Out, Formatted}) {
+        SCOPED_TRACE(call == Out ? "TextOut" : "DrawTextEx");
+        const double extraUnscaled = double(ink(call, true, 1)) / ink(call, false, 1) - 1;
+        const double extraScaled = double(ink(call, true, 2)) / ink(call, false, 2) - 1;
+        EXPECT_GT(extraUnscaled, 0.3);
+        EXPECT_GE(extraScaled, 0.9 * extraUnscaled);
+    }
 }
 
 }  // namespace

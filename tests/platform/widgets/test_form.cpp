@@ -8,6 +8,7 @@
 #include "platform/widgets/CustomLabel.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/ListBox.h"
+#include "tests/support/Fonts.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ TEST(Placement, QuarterOfTheFreeHeightAndCentredWidth) {
 }
 
 TEST(Scaling, ReferenceFontIsTwelvePixelsHigh) {
+    SKIP_WITHOUT_REFERENCE_FONT();
     TFont font;
     font.SetName(QStringLiteral("ＭＳ Ｐゴシック"));
     font.SetHeight(-12);
@@ -46,6 +48,7 @@ protected:
         label->Font()->SetHeight(-16);
         list = new TListBox(&form);
         list->setGeometry(88, 32, 65, 237);
+        list->SetItemHeight(12);
     }
     TForm form;
     TCustomLabel* label;
@@ -58,6 +61,7 @@ TEST_F(ScaledForm, NothingChangesAtTheDesignedDpi) {
     EXPECT_EQ(label->geometry(), QRect(16, 276, 209, 25));
     EXPECT_EQ(label->Font()->Height(), -16);
     EXPECT_EQ(form.Font()->Height(), -12);
+    EXPECT_EQ(list->ItemHeight(), 12);
 }
 
 TEST_F(ScaledForm, OtherDpiScalesFontThenControlsByTheTextHeight) {
@@ -68,6 +72,7 @@ TEST_F(ScaledForm, OtherDpiScalesFontThenControlsByTheTextHeight) {
     EXPECT_EQ(label->geometry(), QRect(24, 414, 314, 38));
     EXPECT_EQ(label->Font()->Height(), -24);
     EXPECT_EQ(list->geometry(), QRect(132, 48, 98, 356));
+    EXPECT_EQ(list->ItemHeight(), 18);  // rows grow with the text
 }
 
 TEST(FormWindow, FixedSingleFrameHasNoMaximiseAndCanStayOnTop) {

@@ -28,7 +28,7 @@ TEST(Colors, RgbValuesPassUnchanged) {
 TEST(Colors, SystemColoursFollowThePalette) {
     QPalette p;
     p.setColor(QPalette::Base, QColor(1, 1, 1));
-    p.setColor(QPalette::Text, QColor(2, 2, 2));
+    p.setColor(QPalette::Text, QColor(250, 250, 250));  // legible on the tooltip colour
     p.setColor(QPalette::Button, QColor(3, 3, 3));
     p.setColor(QPalette::Dark, QColor(4, 4, 4));
     p.setColor(QPalette::Light, QColor(5, 5, 5));
@@ -37,11 +37,11 @@ TEST(Colors, SystemColoursFollowThePalette) {
     const struct {
         TColor color;
         int value;
-    } cases[] = {{clWindow, 1},      {clWindowText, 2},   {clBtnFace, 3}, {clBtnShadow, 4},
+    } cases[] = {{clWindow, 1},      {clWindowText, 250},   {clBtnFace, 3}, {clBtnShadow, 4},
                  {clBtnHighlight, 5}, {cl3DDkShadow, 6}, {clInfoBk, 7}};
     for (const auto& c : cases) EXPECT_EQ(GetSysColor(c.color & 0xFF, p), RGBColor(c.value, c.value, c.value)) << c.value;
-    // No palette role for the inactive caption: the classic grey.
-    EXPECT_EQ(GetSysColor(COLOR_INACTIVECAPTION, p), RGBColor(128, 128, 128));
+    // No palette role for the inactive caption: a fixed light blue-grey.
+    EXPECT_EQ(GetSysColor(COLOR_INACTIVECAPTION, p), RGBColor(191, 205, 219));
 }
 
 TEST(Colors, ColorToRgbUsesTheApplicationPalette) {
@@ -53,20 +53,42 @@ TEST(Colors, ColorToRgbUsesTheApplicationPalette) {
     QApplication::setPalette(saved);
 }
 
-int Lightness(TColor c) { return ToQColor(c).lightness(); }
+TEST(Colors, ContrastRatio) {
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::black, Qt::white), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(QColor(12, 34, 56), QColor(12, 34, 56)), 1.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(Qt::white, Qt::black), ContrastRatio(Qt::black, Qt::white));
+    // The scene description's purple on the inactive caption colour.
+    EXPECT_NEAR(ContrastRatio(ToQColor(clPurple), ToQColor(clInactiveCaption)), 5.8, 0.1);
+    EXPECT_NEAR(ContrastRatio(ToQColor(clPurple), QColor(128, 128, 128)), 2.4, 0.1);
+}
 
-TEST(Colors, DarkThemeKeepsWindowTextReadableOnInfoBackground) {
-    QPalette dark;
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::AlternateBase, QColor(45, 45, 45));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));  // left light by the theme
-    const int text = Lightness(GetSysColor(COLOR_WINDOWTEXT, dark));
-    const int back = Lightness(GetSysColor(COLOR_INFOBK, dark));
-    EXPECT_GT(text - back, 120);
-    // A theme with a dark tooltip colour keeps it.
-    dark.setColor(QPalette::ToolTipBase, QColor(50, 50, 60));
-    EXPECT_EQ(GetSysColor(COLOR_INFOBK, dark), RGBColor(50, 50, 60));
+// Captions on the tooltip background are drawn in the window text colour.
+TEST(Colors, InfoBackgroundKeepsWindowTextLegible) {
+    const struct {
+        const char* name;
+        QColor text, tip, alternate, base, expected;
+    } cases[] = {
+        {"light theme", QColor(0, 0, 0), QColor(255, 255, 220), QColor(245, 245, 245), QColor(255, 255, 255),
+         QColor(255, 255, 220)},
+        {"dark theme, dark tooltip", QColor(230, 230, 230), QColor(50, 50, 60), QColor(45, 45, 45),
+         QColor(30, 30, 30), QColor(50, 50, 60)},
+        {"dark theme, tooltip left light", QColor(230, 230, 230), QColor(255, 255, 220), QColor(45, 45, 45),
+         QColor(30, 30, 30), QColor(45, 45, 45)},
+        {"light theme, dark tooltip", QColor(0, 0, 0), QColor(40, 40, 40), QColor(245, 245, 245),
+         QColor(255, 255, 255), QColor(245, 245, 245)},
+        {"nothing pairs but the base", QColor(0, 0, 0), QColor(40, 40, 40), QColor(20, 20, 20),
+         QColor(255, 255, 255), QColor(255, 255, 255)},
+    };
+    for (const auto& c : cases) {
+        QPalette p;
+        p.setColor(QPalette::Text, c.text);
+        p.setColor(QPalette::ToolTipBase, c.tip);
+        p.setColor(QPalette::AlternateBase, c.alternate);
+        p.setColor(QPalette::Base, c.base);
+        const QColor back = ToQColor(GetSysColor(COLOR_INFOBK, p));
+        EXPECT_EQ(back, c.expected) << c.name;
+        EXPECT_GE(ContrastRatio(back, c.text), 4.5) << c.name;
+    }
 }
 
 TEST(Colors, NearestColourIsExactOnTrueColourAndReducedOnSixteenBit) {

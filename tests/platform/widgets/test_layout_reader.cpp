@@ -4,17 +4,28 @@
 
 #include <QTest>
 
+#include <string>
+
 #include "platform/widgets/Form.h"
 #include "platform/widgets/LayoutReader.h"
 #include "platform/widgets/ListBox.h"
 
+// A component that is no control.
+class TTestThing : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int Count MEMBER Count)
+public:
+    Q_INVOKABLE explicit TTestThing(QObject* owner = nullptr) : QObject(owner) {}
+    int Count = 0;
+};
+
 class TTestForm : public TForm {
     Q_OBJECT
     Q_PROPERTY(TListBox* List1 MEMBER List1)
-    Q_PROPERTY(TForm* Wrong MEMBER Wrong)
+    Q_PROPERTY(TTestThing* Thing MEMBER Thing)
 public:
     TListBox* List1 = nullptr;
-    TForm* Wrong = nullptr;
+    TTestThing* Thing = nullptr;
     int clicks = 0;
     int shows = 0;
 public slots:
@@ -25,7 +36,7 @@ public slots:
 
 namespace {
 
-const TLayoutRegistry kClasses = {&TListBox::staticMetaObject};
+const TLayoutRegistry kClasses = {&TListBox::staticMetaObject, &TTestThing::staticMetaObject};
 
 const char* kGood = R"(// a small window
 object Form1: TTestForm
@@ -49,6 +60,9 @@ object Form1: TTestForm
   object List2: TListBox
     Left = -3
   end
+  object Thing: TTestThing
+    Count = 3
+  end
 end
 )";
 
@@ -70,6 +84,8 @@ TEST(LayoutReader, BuildsSetsBindsAndConnects) {
     EXPECT_EQ(form.List1->parentWidget(), &form);
     EXPECT_EQ(form.List1->geometry(), QRect(8, 9, 50, 60));
     EXPECT_EQ(form.findChild<TListBox*>("List2")->Left(), -3);
+    ASSERT_TRUE(form.Thing);
+    EXPECT_EQ(form.Thing->Count, 3);
     form.List1->addItem("a");
     form.List1->setCurrentRow(0);  // as a user's selection does
     EXPECT_EQ(form.clicks, 1);
@@ -79,14 +95,23 @@ TEST(LayoutReader, BuildsSetsBindsAndConnects) {
 
 struct BadCase {
     const char* name;
-    const char* text;
+    std::string text;
     int line;
     const char* message;
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
 
+// A window with components nested the given number of levels inside it.
+std::string Nested(int levels) {
+    std::string text = "object F: TTestForm\n";
+    for (int i = 0; i < levels; ++i) text += "object X: TListBox\n";
+    for (int i = 0; i < levels; ++i) text += "end\n";
+    return text + "end\n";
+}
+
 const BadCase kBad[] = {
+    {"DeepNesting", Nested(100000), 17, "components nested more than 16 deep"},
     {"UnknownClass", "object F: TTestForm\n  object X: TButton\n  end\nend\n", 2, "unknown class 'TButton'"},
     {"UnknownProperty", "object F: TTestForm\n  object List1: TListBox\n    Colour = 3\n  end\nend\n", 3,
      "TListBox has no property 'Colour'"},
@@ -101,7 +126,22 @@ const BadCase kBad[] = {
     {"NumberForString", "object F: TTestForm\n  Caption = 5\nend\n", 2, "'Caption' takes a string"},
     {"NumberForEnum", "object F: TTestForm\n  BorderStyle = 1\nend\n", 2, "takes a name of TFormBorderStyle"},
     {"NameForBool", "object F: TTestForm\n  OldCreateOrder = Yes\nend\n", 2, "takes True or False"},
-    {"UnknownColour", "object F: TTestForm\n  Color = clPink\nend\n", 2, "'Color' takes a number, not 'clPink'"},
+    {"UnknownColour", "object F: TTestForm\n  Color = clPink\nend\n", 2,
+     "'Color' takes a number or a colour name, not 'clPink'"},
+    {"ColourNameForAPlainNumber", "object F: TTestForm\n  object List1: TListBox\n    Left = clRed\n  end\nend\n", 3,
+     "'Left' takes a number, not 'clRed'"},
+    {"UnboundField", "object F: TTestForm\n  object List1: TListBox\n  end\nend\n", 4,
+     "the window has no component 'Thing'"},
+    {"InheritedSlotAsHandler", "object F: TTestForm\n  OnShow = deleteLater\nend\n", 2, "no handler 'deleteLater'"},
+    {"InheritedCloseAsHandler",
+     "object F: TTestForm\n  object List1: TListBox\n    OnClick = close\n  end\nend\n", 3, "no handler 'close'"},
+    {"FontHeightFarTooSmall", "object F: TTestForm\n  Font.Height = -2147483648\nend\n", 2,
+     "'Font.Height' must lie between -1000 and 1000"},
+    {"FontHeightFarTooLarge", "object F: TTestForm\n  Font.Height = 5000\nend\n", 2, "must lie between"},
+    {"CarriageReturnLines", "object F: TTestForm\r  // a comment\r  Colour = 1\rend\r", 3, "no property 'Colour'"},
+    {"LineSeparatorLines", "object F: TTestForm\u2028  // a comment\u2028  Colour = 1\u2028end\u2028", 3,
+     "no property 'Colour'"},
+    {"WindowsLines", "object F: TTestForm\r\n  // a comment\r\n  Colour = 1\r\nend\r\n", 3, "no property 'Colour'"},
     {"MissingEquals", "object F: TTestForm\n  Caption 'x'\nend\n", 2, "'=' expected"},
     {"UnclosedString", "object F: TTestForm\n  Caption = 'x\nend\n", 2, "string not closed"},
     {"MissingEnd", "object F: TTestForm\n  object List1: TListBox\n  end\n", 4, "'end' of 'F' missing"},
@@ -111,8 +151,8 @@ const BadCase kBad[] = {
     {"WrongRootClass", "object F: TForm\nend\n", 1, "the window is of class TTestForm, not TForm"},
     {"UnknownHandler", "object F: TTestForm\n  OnShow = FormShown\nend\n", 2, "no handler 'FormShown'"},
     {"UnfittingHandler", "object F: TTestForm\n  OnShow = Unfitting\nend\n", 2, "does not fit OnShow"},
-    {"FieldOfOtherClass", "object F: TTestForm\n  object Wrong: TListBox\n  end\nend\n", 2,
-     "field 'Wrong' of the window is not a TListBox"},
+    {"FieldOfOtherClass", "object F: TTestForm\n  object Thing: TListBox\n  end\nend\n", 2,
+     "field 'Thing' of the window is not a TListBox"},
     {"DuplicateName", "object F: TTestForm\n  object A: TListBox\n  end\n  object A: TListBox\n  end\nend\n", 4,
      "named 'A' exists already"},
 };
@@ -123,7 +163,7 @@ TEST_P(LayoutErrors, OneClearMessageWithTheLineAndNoHalfBuiltWindow) {
     const BadCase& c = GetParam();
     TTestForm form;
     TLayoutError error;
-    ASSERT_FALSE(ReadLayout(&form, QString::fromUtf8(c.text), kClasses, &error));
+    ASSERT_FALSE(ReadLayout(&form, QString::fromStdString(c.text), kClasses, &error));
     EXPECT_EQ(error.Line, c.line) << error.ToString().toStdString();
     EXPECT_TRUE(error.Message.contains(QString::fromUtf8(c.message))) << error.Message.toStdString();
     EXPECT_TRUE(error.ToString().startsWith(QStringLiteral("layout line %1: ").arg(c.line)));

@@ -35,6 +35,44 @@ TEST(ListBox, SelectionFromCodeRaisesNoClickButTheUserDoes) {
     EXPECT_EQ(clicks, 4);
 }
 
+class FewItems : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* s : {"a", "b", "c"}) list.AddItem(s);
+        list.SetItemIndex(1);
+        QObject::connect(&list, &TListBox::OnClick, [this] { ++clicks; });
+        list.resize(60, 100);  // room for more rows than there are
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    }
+    void Click(QPoint at, Qt::KeyboardModifiers mods = {}) {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, mods, at);
+    }
+    QPoint Row(int row) { return list.visualItemRect(list.item(row)).center(); }
+    TListBox list;
+    int clicks = 0;
+};
+
+TEST_F(FewItems, TheUserCannotLeaveTheListWithoutASelection) {
+    Click(Row(1), Qt::ControlModifier);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    Click(QPoint(5, list.viewport()->height() - 2));  // below the last row
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_EQ(clicks, 0);
+    // the blank strip did not move the current row either
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FewItems, CtrlClickOnAnotherRowSelectsIt) {
+    Click(Row(0), Qt::ControlModifier);
+    EXPECT_EQ(list.ItemIndex(), 0);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(ListBox, RowsAreItemHeightHigh) {
     TListBox list;
     list.SetItemHeight(12);

@@ -1,0 +1,178 @@
+"""A private X display, optionally with a window manager, and the real
+program on it: what the desktop tests share.
+
+Every test starts its own servers on a display number the X server picks
+itself (-displayfd), and waits for windows and events instead of sleeping.
+"""
+import os
+import select
+import shutil
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, Xatom, display, error
+
+PROGRAM = os.environ.get('LUMENO_PROGRAM', '')
+TITLE = 'Lumeno  Ver1.00'
+
+
+def wait_for(condition, timeout=10.0, interval=0.02, what='a condition'):
+    """Polls condition() until it gives a true value, which is returned."""
+    end = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError('timed out waiting for ' + what)
+        time.sleep(interval)
+
+
+def clean_environment(**extra):
+    """The test's environment without any display or toolkit choice, plus extra."""
+    env = {k: v for k, v in os.environ.items()
+           if k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'QT_SCALE_FACTOR', 'QT_FONT_DPI')}
+    env.update(extra)
+    return env
+
+
+class XSession:
+    """Xvfb of the given size, with openbox when window_manager is set."""
+
+    def __init__(self, size='1024x768', dpi=96, window_manager=True):
+        self.home = tempfile.mkdtemp(prefix='lumeno-x-')
+        self.width, self.height = (int(v) for v in size.split('x'))
+        self.processes = []
+        self.programs = []
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', size + 'x24', '-dpi', str(dpi),
+             '-nolisten', 'tcp', '-noreset'],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        self.processes.append(xvfb)
+        number = b''
+        while not number.endswith(b'\n'):
+            ready, _, _ = select.select([read_end], [], [], 20)
+            chunk = os.read(read_end, 16) if ready else b''
+            if not chunk:
+                os.close(read_end)
+                self.close()
+                raise AssertionError('Xvfb did not start')
+            number += chunk
+        os.close(read_end)
+        self.name = ':' + number.decode().strip()
+        self.env = clean_environment(DISPLAY=self.name, HOME=self.home, XDG_CONFIG_HOME=self.home + '/config',
+                                     XDG_CACHE_HOME=self.home + '/cache', XDG_RUNTIME_DIR=self.home)
+        os.chmod(self.home, 0o700)
+        self.display = display.Display(self.name)
+        self.root = self.display.screen().root
+        if window_manager:
+            self.processes.append(subprocess.Popen(['openbox', '--sm-disable'], env=self.env,
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            wait_for(self.window_manager_ready, what='the window manager')
+
+    def atom(self, name):
+        return self.display.intern_atom(name)
+
+    def window_manager_ready(self):
+        check = self.atom('_NET_SUPPORTING_WM_CHECK')
+        prop = self.root.get_full_property(check, Xatom.WINDOW)
+        if not prop:
+            return False
+        wm = self.display.create_resource_object('window', prop.value[0])
+        try:
+            own = wm.get_full_property(check, Xatom.WINDOW)
+        except error.BadWindow:
+            return False
+        return bool(own) and own.value[0] == prop.value[0]
+
+    def start(self, *args, env=None, stderr=subprocess.PIPE):
+        """Starts the program (or args) on this display."""
+        command = list(args) if args else [PROGRAM]
+        process = subprocess.Popen(command, env=dict(self.env, **(env or {})), stdout=subprocess.DEVNULL,
+                                   stderr=stderr, text=True)
+        self.programs.append(process)
+        return process
+
+    def name_of(self, window):
+        try:
+            prop = window.get_full_property(self.atom('_NET_WM_NAME'), self.atom('UTF8_STRING'))
+            if prop:
+                return prop.value.decode()
+            prop = window.get_full_property(Xatom.WM_NAME, X.AnyPropertyType)
+            return prop.value.decode('latin-1') if prop else None
+        except error.BadWindow:
+            return None
+
+    def find_client(self, title=TITLE):
+        """The client window with the title, anywhere below the root, or None."""
+        pending = [self.root]
+        while pending:
+            window = pending.pop()
+            try:
+                children = window.query_tree().children
+            except error.BadWindow:
+                continue
+            for child in children:
+                if self.name_of(child) == title:
+                    return child
+                pending.append(child)
+        return None
+
+    def wait_for_client(self, title=TITLE, timeout=20.0):
+        return wait_for(lambda: self.find_client(title), timeout, what='the window "%s"' % title)
+
+    def frame_of(self, client):
+        """The top-level window that holds the client: its frame, or itself."""
+        window = client
+        while True:
+            parent = window.query_tree().parent
+            if parent.id == self.root.id:
+                return window
+            window = parent
+
+    def painted(self, client, x=5, y=5):
+        """Whether the client shows something other than black at (x, y)."""
+        try:
+            image = client.get_image(x, y, 1, 1, X.ZPixmap, 0xFFFFFFFF)
+        except error.XError:
+            return False
+        return image.data[:3] != b'\x00\x00\x00'
+
+    def stop_programs(self):
+        for process in self.programs:
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+            for stream in (process.stderr,):
+                if stream:
+                    stream.close()
+        self.programs = []
+
+    def close(self):
+        self.stop_programs()
+        try:
+            self.display.close()
+        except Exception:
+            pass
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()

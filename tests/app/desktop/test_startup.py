@@ -1,0 +1,75 @@
+"""How the real program starts, or refuses to, on the displays a user may
+have: one line and status 1 when it cannot open one, never an abort."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from session import PROGRAM, XSession, clean_environment, wait_for
+
+
+def run(env, timeout=30):
+    return subprocess.run([PROGRAM], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                          timeout=timeout)
+
+
+def free_display():
+    for number in range(4000, 5000):
+        if not os.path.exists('/tmp/.X11-unix/X%d' % number) and not os.path.exists('/tmp/.X%d-lock' % number):
+            return ':%d' % number
+    raise AssertionError('no free display number')
+
+
+class DisplayCannotBeOpened(unittest.TestCase):
+    def setUp(self):
+        self.runtime = tempfile.mkdtemp(prefix='lumeno-run-')
+        os.chmod(self.runtime, 0o700)
+
+    def tearDown(self):
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def check(self, env, *words):
+        result = run(clean_environment(XDG_RUNTIME_DIR=self.runtime, **env))
+        lines = result.stderr.splitlines()
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertTrue(lines[0].startswith('lumeno: '), lines[0])
+        for word in words:
+            self.assertIn(word, lines[0])
+
+    def test_x_display_with_no_server(self):
+        display = free_display()
+        self.check({'DISPLAY': display}, "cannot open the X display '%s'" % display, 'DISPLAY')
+
+    def test_wayland_display_alone(self):
+        self.check({'WAYLAND_DISPLAY': 'lumeno-test-0'}, "cannot open the Wayland display 'lumeno-test-0'")
+
+    def test_wayland_chosen_with_no_compositor(self):
+        self.check({'QT_QPA_PLATFORM': 'wayland'}, "cannot open the Wayland display 'wayland-0'")
+
+    def test_x11_chosen_without_a_display(self):
+        self.check({'QT_QPA_PLATFORM': 'xcb'}, 'DISPLAY is not set')
+
+    def test_no_display_at_all(self):
+        self.check({}, 'no display to open the window on')
+
+    def test_unknown_window_system(self):
+        self.check({'QT_QPA_PLATFORM': 'lumeno-nonesuch'}, "'lumeno-nonesuch'", 'QT_QPA_PLATFORM')
+
+
+class WaylandSessionWithX11(unittest.TestCase):
+    """With both displays offered, the window opens on X11, where it can
+    place itself; programs it starts choose their window system themselves."""
+
+    def test_runs_on_x11(self):
+        with XSession(window_manager=False) as session:
+            process = session.start(env={'WAYLAND_DISPLAY': 'lumeno-test-0'})
+            session.wait_for_client()
+            self.assertIsNone(process.poll())
+
+
+if __name__ == '__main__':
+    if not PROGRAM:
+        raise SystemExit('set LUMENO_PROGRAM to the program to test')
+    unittest.main()
