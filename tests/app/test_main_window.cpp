@@ -244,6 +244,18 @@ TEST_F(ShownWindow, LinkLabelHoverAndClick) {
     EXPECT_TRUE(form->isVisible());
 }
 
+// Shown once, placed once: painting does not place the window again.
+TEST(MainWindowShow, ShowHandlerRunsOnce) {
+    auto form = Create();
+    int shows = 0;
+    QObject::connect(form.get(), &TForm::OnShow, [&] { ++shows; });
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->repaint();
+    form->lblEV->repaint();
+    EXPECT_EQ(shows, 1);
+}
+
 TEST(MainWindowIcon, SevenSquareImages) {
     const QIcon icon = MainIcon();
     QList<int> sizes;
