@@ -29,6 +29,7 @@ gallery: build
 screenshot: build
 	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot.png
 	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot-scale2.png QT_SCALE_FACTOR=2
+	@$(BUILD_DIR)/tools/lumeno_window_shot docs/screenshot-dark.png --dark
 
 clean:
 	rm -rf $(BUILD_DIR)

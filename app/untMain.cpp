@@ -49,6 +49,10 @@ std::unique_ptr<TfrmMain> CreateMainForm(const QString& layout, QString* error) 
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     form->ScaleForDisplay(screen ? int(std::lround(screen->logicalDotsPerInch())) : 96);
+    // A screen reader names each list by the heading above it.
+    form->LstTV->setAccessibleName(form->CuLabel1->Caption());
+    form->LstAV->setAccessibleName(form->CuLabel2->Caption());
+    form->LstISO->setAccessibleName(form->CuLabel3->Caption());
     form->DoCreate();
     return form;
 }

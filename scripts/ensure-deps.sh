@@ -12,6 +12,8 @@ packages=(
   fonts-ipafont-gothic fontconfig
   xvfb xauth x11-utils imagemagick
   openbox python3 python3-xlib
+  dbus at-spi2-core python3-pyatspi
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

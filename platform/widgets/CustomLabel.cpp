@@ -1,10 +1,17 @@
 #include "platform/widgets/CustomLabel.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
+#include "platform/widgets/Accessible.h"
+
 TCustomLabel::TCustomLabel(QWidget* parent) : QWidget(parent), FFont(new TFont(this)) {
+    InstallAccessibility();
     connect(FFont, &TFont::Changed, this, &TCustomLabel::FontChanged);
     setFocusPolicy(Qt::NoFocus);
     resize(65, 17);
@@ -20,9 +27,18 @@ void TCustomLabel::SetAlignment(TAlignment v) {
 
 void TCustomLabel::SetCaption(const QString& v) {
     if (v == FCaption) return;
-    FCaption = v;
+    const QString old = std::exchange(FCaption, v);
     AdjustBounds();
     update();
+    // A screen reader, when one listens, speaks the new caption.
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleTextUpdateEvent text(this, 0, old, v);
+    QAccessible::updateAccessibility(&text);
+}
+
+bool TCustomLabel::IsClickHandled() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TCustomLabel::OnClick));
 }
 
 void TCustomLabel::SetColor(TColor v) {
@@ -185,5 +201,5 @@ void TCustomLabel::enterEvent(QEnterEvent*) { CMMouseEnter(); }
 void TCustomLabel::leaveEvent(QEvent*) { CMMouseLeave(); }
 
 void TCustomLabel::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit OnClick(this);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
 }

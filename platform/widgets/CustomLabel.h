@@ -79,6 +79,11 @@ public:
     // running program.
     bool DesignState() const { return false; }
 
+    // What a click on the label does: raises OnClick.
+    void Click() { emit OnClick(this); }
+    // Whether a handler is bound to the click.
+    bool IsClickHandled() const;
+
 signals:
     void OnClick(QObject* Sender);
     void OnMouseEnter(QObject* Sender);

@@ -1,5 +1,7 @@
 #include "platform/widgets/Form.h"
 
+#include "platform/widgets/Accessible.h"
+
 #include <QCloseEvent>
 #include <QFontInfo>
 
@@ -17,6 +19,7 @@ int MulDiv(int a, int b, int c) {
 }
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), FFont(new TFont(this)) {
+    InstallAccessibility();
     connect(FFont, &TFont::Changed, this, [this] { setFont(FFont->ToQFont()); });
     setFont(FFont->ToQFont());
     setAutoFillBackground(true);

@@ -30,8 +30,17 @@ TListBox::TListBox(QWidget* owner) : QListWidget(owner) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
+    // Whatever way the user acts on the list (mouse, keyboard, assistive
+    // technology), a selection taken away raises no click and is put back,
+    // unless another item is chosen in the same step.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!FSelectingFromCode) emit OnClick(this);
+        if (FSelectingFromCode) return;
+        if (ItemIndex() < 0) {
+            QMetaObject::invokeMethod(this, &TListBox::RestoreSelection, Qt::QueuedConnection);
+            return;
+        }
+        FLastIndex = ItemIndex();
+        emit OnClick(this);
     });
 }
 
@@ -60,6 +69,10 @@ void TListBox::mousePressEvent(QMouseEvent* e) {
     QListWidget::mousePressEvent(e);
 }
 
+void TListBox::RestoreSelection() {
+    if (ItemIndex() < 0 && FLastIndex >= 0 && FLastIndex < count()) SetItemIndex(FLastIndex);
+}
+
 int TListBox::ItemIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();
@@ -67,6 +80,7 @@ int TListBox::ItemIndex() const {
 
 void TListBox::SetItemIndex(int index) {
     FSelectingFromCode = true;
+    FLastIndex = index >= 0 && index < count() ? index : -1;
     if (index < 0 || index >= count()) {
         clearSelection();
     } else {

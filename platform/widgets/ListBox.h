@@ -52,6 +52,9 @@ public:
 signals:
     void OnClick(QObject* Sender);
 
+private:
+    void RestoreSelection();
+
 protected:
     // The user can choose another item but not leave the list without one.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -62,4 +65,6 @@ private:
     int FItemHeight = 13;
     int FTabOrder = -1;
     bool FSelectingFromCode = false;
+    // The last item chosen, by code or by the user.
+    int FLastIndex = -1;
 };

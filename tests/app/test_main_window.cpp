@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "tests/support/Events.h"
+#include "tools/DarkPalettes.h"
 #include "tests/support/UrlCatcher.h"
 #include "app/untMain.h"
 
@@ -254,6 +255,31 @@ TEST(MainWindowShow, ShowHandlerRunsOnce) {
     form->repaint();
     form->lblEV->repaint();
     EXPECT_EQ(shows, 1);
+}
+
+// Each caption against its own background, on dark desktops as on the
+// default light one.
+TEST(MainWindowTheme, EveryCaptionIsLegible) {
+    const QPalette saved = QApplication::palette();
+    const struct {
+        const char* name;
+        QPalette palette;
+    } themes[] = {{"default", saved}, {"Breeze Dark", BreezeDarkPalette()}, {"Adwaita dark", AdwaitaDarkPalette()}};
+    for (const auto& theme : themes) {
+        QApplication::setPalette(theme.palette);
+        auto form = Create();
+        for (TCuLabel* l : {form->CuLabel1, form->CuLabel2, form->CuLabel3, form->lblEV, form->lblCom}) {
+            EXPECT_GE(ContrastRatio(ToQColor(l->Font()->Color()), ToQColor(l->Color())), 4.5)
+                << theme.name << " " << l->objectName().toStdString();
+        }
+        // The link is drawn in the inactive caption colour on the window's
+        // face: legible on dark faces, faint on light ones by design.
+        if (theme.palette.color(QPalette::Button).lightness() < 128) {
+            EXPECT_GE(ContrastRatio(ToQColor(form->lblUrl->Font()->Color()), ToQColor(form->lblUrl->Color())), 4.5)
+                << theme.name;
+        }
+    }
+    QApplication::setPalette(saved);
 }
 
 TEST(MainWindowIcon, SevenSquareImages) {

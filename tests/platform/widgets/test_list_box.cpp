@@ -2,6 +2,7 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include "platform/widgets/ListBox.h"
@@ -63,6 +64,24 @@ TEST_F(FewItems, TheUserCannotLeaveTheListWithoutASelection) {
     EXPECT_EQ(clicks, 0);
     // the blank strip did not move the current row either
     QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.ItemIndex(), 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(FewItems, NorCanAssistiveTechnology) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&list);
+    ASSERT_TRUE(a);
+    QAccessibleInterface* row = a->child(1);
+    ASSERT_TRUE(row && row->actionInterface());
+    EXPECT_TRUE(row->state().selected);
+    row->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.ItemIndex() == 1; }));
+    ASSERT_TRUE(a->tableInterface());
+    a->tableInterface()->unselectRow(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return list.ItemIndex() == 1; }));
+    EXPECT_EQ(clicks, 0);
+    // choosing another row through it is a click like any other
+    a->child(2)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(list.ItemIndex(), 2);
     EXPECT_EQ(clicks, 1);
 }

@@ -1,0 +1,45 @@
+// What assistive technology (a screen reader, over AT-SPI on Linux) is
+// told of the controls that the toolkit does not describe itself: a form is
+// a window, and a label is its caption as a static text with the text
+// interface or, when it does something when clicked, a link whose default
+// action is that click.
+#pragma once
+
+#include <QAccessibleWidget>
+
+class TCustomLabel;
+
+// Makes forms and labels speak through these interfaces; the first call
+// does it, later ones nothing.
+void InstallAccessibility();
+
+class TLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TLabelAccessible(TCustomLabel* label);
+
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    void* interface_cast(QAccessible::InterfaceType t) override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+    // The caption as text; nothing in it can be selected or edited.
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint& point) const override;
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override;
+
+private:
+    TCustomLabel* Label() const;
+    bool Clickable() const;
+};

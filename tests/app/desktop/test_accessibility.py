@@ -1,0 +1,168 @@
+"""The real program read through the accessibility bus, as a screen reader
+reads it: run this under dbus-run-session. It starts its own X display with
+a window manager and the AT-SPI bus launcher, and clicks with the X test
+extension as a user's mouse would."""
+import os
+import shutil
+import stat
+import subprocess
+import tempfile
+import unittest
+
+from Xlib import X
+from Xlib.ext import xtest
+
+from session import PROGRAM, TITLE, XSession, wait_for
+
+MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
+BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
+
+
+def accessibility_bus_up():
+    return subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
+                           'org.a11y.Bus.GetAddress'], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
+class ScreenReaderView(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if 'DBUS_SESSION_BUS_ADDRESS' not in os.environ:
+            raise unittest.SkipTest('run under dbus-run-session')
+        cls.session = XSession('1024x768')
+        os.environ['DISPLAY'] = cls.session.name
+        cls.launcher = subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'], env=dict(os.environ),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(accessibility_bus_up, 20, what='the accessibility bus')
+        global pyatspi
+        import pyatspi  # connects to the bus now that it is there
+
+        # Stands in for the desktop's opener: records what it is asked to open.
+        cls.bin = tempfile.mkdtemp(prefix='lumeno-bin-')
+        cls.opened = os.path.join(cls.bin, 'opened')
+        opener = os.path.join(cls.bin, 'xdg-open')
+        with open(opener, 'w') as f:
+            f.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % cls.opened)
+        os.chmod(opener, stat.S_IRWXU)
+        cls.program = cls.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1',
+                                             'PATH': cls.bin + ':' + os.environ['PATH']})
+        client = cls.session.wait_for_client()
+        wait_for(lambda: cls.session.painted(client), 20, what='the window content')
+        cls.app = wait_for(cls.find_application, 20, what='the program on the accessibility bus')
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+        cls.launcher.terminate()
+        cls.launcher.wait()
+        shutil.rmtree(cls.bin, ignore_errors=True)
+
+    @classmethod
+    def find_application(cls):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == 'Lumeno':
+                return app
+        return None
+
+    def window(self):
+        windows = [w for w in self.app if w.name == TITLE]
+        self.assertEqual(len(windows), 1)
+        return windows[0]
+
+    def child(self, role, name):
+        found = [c for c in self.window() if c.getRole() == role and c.name == name]
+        self.assertEqual(len(found), 1, '%s %r among %s' % (role, name, [(c.getRoleName(), c.name)
+                                                                       for c in self.window()]))
+        return found[0]
+
+    def named_label(self, text):
+        return self.child(pyatspi.ROLE_LABEL, text)
+
+    def selected(self, list_name):
+        """The items of the list that report themselves selected."""
+        lst = self.child(pyatspi.ROLE_LIST, list_name)
+        return [item.name for item in lst if item.getState().contains(pyatspi.STATE_SELECTED)]
+
+    def click(self, accessible):
+        x, y, w, h = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        d = self.session.display
+        xtest.fake_input(d, X.MotionNotify, x=x + w // 2, y=y + h // 2)
+        xtest.fake_input(d, X.ButtonPress, 1)
+        xtest.fake_input(d, X.ButtonRelease, 1)
+        d.sync()
+
+    def test_1_what_is_heard_at_start(self):
+        window = self.window()
+        self.assertEqual(window.getRole(), pyatspi.ROLE_FRAME)
+        for heading in ('ISO', 'AV', 'TV'):
+            self.named_label(heading)
+        self.named_label('EV 14.0')
+        self.named_label('晴れ')
+        text = self.named_label('EV 14.0').queryText()
+        self.assertEqual(text.getText(0, -1), 'EV 14.0')
+        self.assertEqual(self.selected('ISO'), ['100'])
+        self.assertEqual(self.selected('AV'), ['F5.6'])
+        self.assertEqual(self.selected('TV'), ['1/500'])
+        iso = self.child(pyatspi.ROLE_LIST, 'ISO')
+        wait_for(lambda: iso.getState().contains(pyatspi.STATE_FOCUSED), what='the ISO list to hold the focus')
+
+    def test_2_a_new_choice_is_announced(self):
+        heard = []
+
+        def listen(event):
+            if event.source is not None and event.source.getRole() == pyatspi.ROLE_LABEL:
+                heard.append((event.type, event.source.name))
+
+        kinds = ('object:property-change:accessible-name', 'object:text-changed:insert')
+        pyatspi.Registry.registerEventListener(listen, *kinds)
+        try:
+            iso = self.child(pyatspi.ROLE_LIST, 'ISO')
+            item = [c for c in iso if c.name == '125'][0]
+            self.click(item)
+
+            from gi.repository import GLib
+            context = GLib.MainContext.default()
+
+            def announced():
+                while context.iteration(False):
+                    pass
+                return ('object:property-change:accessible-name', 'EV 13.7') in heard
+
+            wait_for(announced, 10, what='the new exposure value to be announced; heard %s' % heard)
+            self.assertIn(('object:property-change:accessible-name', '明るい曇り'), heard)
+            self.assertEqual(self.selected('ISO'), ['125'])
+        finally:
+            pyatspi.Registry.deregisterEventListener(listen, *kinds)
+
+    def test_3_the_selection_cannot_be_taken_away(self):
+        iso = self.child(pyatspi.ROLE_LIST, 'ISO')
+        chosen = self.selected('ISO')
+        selected_item = [c for c in iso if c.name == chosen[0]][0]
+        action = selected_item.queryAction()
+        toggle = [i for i in range(action.nActions) if action.getName(i) == 'Toggle']
+        self.assertTrue(toggle)
+        action.doAction(toggle[0])
+        iso.queryTable().removeRowSelection(selected_item.getIndexInParent())
+        # The program puts a selection taken away back at the next turn of
+        # its event loop.
+        wait_for(lambda: self.selected('ISO') == chosen, what='the selection to come back')
+        self.assertNotIn('', [c.name for c in self.window() if c.getRole() == pyatspi.ROLE_LABEL])
+
+    def test_4_the_link_opens_its_address_from_its_action(self):
+        link = self.child(pyatspi.ROLE_LINK, MAKERS_URL)
+        action = link.queryAction()
+        self.assertEqual([action.getName(i) for i in range(action.nActions)], ['Press'])
+        action.doAction(0)
+
+        def opened():
+            if not os.path.exists(self.opened):
+                return None
+            with open(self.opened) as f:
+                return f.read().split()
+        self.assertEqual(wait_for(opened, 10, what='the opener to be called'), [MAKERS_URL])
+
+
+if __name__ == '__main__':
+    if not PROGRAM:
+        raise SystemExit('set LUMENO_PROGRAM to the program to test')
+    unittest.main(warnings='ignore')  # the bindings' own deprecation notices

@@ -1,0 +1,146 @@
+"""What `cmake --install` and `cpack -G DEB` make of a build, checked as a
+desktop and a package manager would check them. Nothing is installed on
+the machine itself: everything goes into temporary directories.
+
+Arguments: the build directory and the desktop entry's id."""
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'app', 'desktop'))
+from session import XSession, wait_for  # noqa: E402
+
+BUILD, APP_ID = sys.argv[1], sys.argv[2]
+SIZES = (16, 24, 32, 48, 64, 128)
+
+
+def run(*command, cwd=None):
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=cwd)
+
+
+def png_size(path):
+    with open(path, 'rb') as f:
+        header = f.read(26)
+    assert header[:8] == b'\x89PNG\r\n\x1a\n' and header[12:16] == b'IHDR', path
+    width, height, depth, colour = struct.unpack('>IIBB', header[16:26])
+    return width, height, depth, colour
+
+
+class Installed(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.prefix = tempfile.mkdtemp(prefix='lumeno-prefix-')
+        result = run('cmake', '--install', BUILD, '--prefix', cls.prefix)
+        if result.returncode != 0:
+            raise AssertionError(result.stdout)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.prefix, ignore_errors=True)
+
+    def path(self, *parts):
+        return os.path.join(self.prefix, *parts)
+
+    def test_desktop_entry_validates_silently(self):
+        entry = self.path('share', 'applications', APP_ID + '.desktop')
+        result = run('desktop-file-validate', entry)
+        self.assertEqual((result.returncode, result.stdout), (0, ''))
+        with open(entry) as f:
+            lines = f.read().splitlines()
+        self.assertIn('Categories=Graphics;Photography;', lines)
+        self.assertIn('Icon=' + APP_ID, lines)
+        self.assertIn('Exec=lumeno', lines)
+
+    def test_metainfo_validates(self):
+        metainfo = self.path('share', 'metainfo', APP_ID + '.metainfo.xml')
+        result = run('appstreamcli', 'validate', '--no-net', metainfo)
+        self.assertEqual(result.returncode, 0, result.stdout)
+        root = ElementTree.parse(metainfo).getroot()
+        self.assertEqual(root.findtext('id'), APP_ID)
+        self.assertEqual(root.findtext('name'), 'Lumeno')
+        self.assertTrue(root.findtext('summary'))
+        self.assertTrue(root.find('description/p').text.strip())
+        self.assertIsNotNone(root.find('screenshots/screenshot/image'))
+        self.assertEqual(root.find('content_rating').get('type'), 'oars-1.1')
+        self.assertEqual(root.find('releases/release').get('version'), '1.0')
+        self.assertEqual(root.findtext('launchable'), APP_ID + '.desktop')
+
+    def test_icons_in_every_size_and_scalable(self):
+        for size in SIZES:
+            icon = self.path('share', 'icons', 'hicolor', '%dx%d' % (size, size), 'apps', APP_ID + '.png')
+            width, height, depth, colour = png_size(icon)
+            self.assertEqual((width, height), (size, size), icon)
+            self.assertEqual((depth, colour), (8, 6), 'eight-bit RGBA: ' + icon)
+        svg = ElementTree.parse(self.path('share', 'icons', 'hicolor', 'scalable', 'apps', APP_ID + '.svg'))
+        self.assertEqual(svg.getroot().tag, '{http://www.w3.org/2000/svg}svg')
+        self.assertEqual(svg.getroot().get('viewBox'), '0 0 512 512')
+
+    def test_nothing_else_is_installed(self):
+        installed = sorted(os.path.relpath(os.path.join(d, f), self.prefix)
+                           for d, _, files in os.walk(self.prefix) for f in files)
+        expected = sorted(['bin/lumeno', 'share/applications/%s.desktop' % APP_ID,
+                           'share/metainfo/%s.metainfo.xml' % APP_ID,
+                           'share/icons/hicolor/scalable/apps/%s.svg' % APP_ID] +
+                          ['share/icons/hicolor/%dx%d/apps/%s.png' % (s, s, APP_ID) for s in SIZES])
+        self.assertEqual(installed, expected)
+
+    def test_the_installed_program_runs_from_anywhere(self):
+        # Started from an empty directory with the build tree out of sight:
+        # the layout and the icons are part of the program.
+        elsewhere = tempfile.mkdtemp(prefix='lumeno-cwd-')
+        try:
+            with XSession(window_manager=False) as session:
+                process = subprocess.Popen([self.path('bin', 'lumeno')], cwd=elsewhere, env=session.env,
+                                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                session.programs.append(process)
+                client = session.wait_for_client()
+                wait_for(lambda: session.painted(client), 20, what='the window content')
+                self.assertIsNone(process.poll())
+        finally:
+            shutil.rmtree(elsewhere, ignore_errors=True)
+
+
+class DebianPackage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.out = tempfile.mkdtemp(prefix='lumeno-deb-')
+        result = run('cpack', '-G', 'DEB', '--config', os.path.join(BUILD, 'CPackConfig.cmake'), '-B', cls.out)
+        if result.returncode != 0:
+            raise AssertionError(result.stdout)
+        debs = [f for f in os.listdir(cls.out) if f.endswith('.deb')]
+        assert len(debs) == 1, debs
+        cls.deb = os.path.join(cls.out, debs[0])
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.out, ignore_errors=True)
+
+    def field(self, name):
+        return run('dpkg-deb', '-f', self.deb, name).stdout.strip()
+
+    def test_control_data(self):
+        self.assertEqual(self.field('Package'), 'lumeno')
+        self.assertEqual(self.field('Version'), '1.0')
+        self.assertEqual(self.field('Section'), 'graphics')
+        depends = [d.strip().split(' ')[0] for d in self.field('Depends').split(',')]
+        self.assertIn('libqt6widgets6', depends)  # found by dpkg-shlibdeps in the program
+        self.assertIn('fonts-ipafont-gothic', depends)
+        self.assertTrue(self.field('Description'))
+
+    def test_file_list(self):
+        listing = run('dpkg-deb', '-c', self.deb).stdout
+        files = {line.split()[-1] for line in listing.splitlines() if not line.startswith('d')}
+        for path in ['./usr/bin/lumeno', './usr/share/applications/%s.desktop' % APP_ID,
+                     './usr/share/metainfo/%s.metainfo.xml' % APP_ID,
+                     './usr/share/icons/hicolor/scalable/apps/%s.svg' % APP_ID] + \
+                ['./usr/share/icons/hicolor/%dx%d/apps/%s.png' % (s, s, APP_ID) for s in SIZES]:
+            self.assertIn(path, files)
+
+
+if __name__ == '__main__':
+    unittest.main(argv=sys.argv[:1])

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/QtPrinters.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include "platform/widgets/CustomLabel.h"
+#include "platform/widgets/Form.h"
+
+namespace {
+
+QAccessibleInterface* Of(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+TEST(LabelAccessible, ACaptionIsAStaticTextWithItsText) {
+    QWidget window;
+    auto* label = new TCustomLabel(&window);
+    label->SetCaption(QStringLiteral("EV 14.0"));
+    QAccessibleInterface* a = Of(label);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::StaticText);
+    EXPECT_EQ(a->text(QAccessible::Name), "EV 14.0");
+    QAccessibleTextInterface* text = a->textInterface();
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->characterCount(), 7);
+    EXPECT_EQ(text->text(0, 7), "EV 14.0");
+    EXPECT_EQ(text->text(3, 5), "14");
+    int start = -1, end = -1;
+    EXPECT_EQ(text->textAtOffset(4, QAccessible::WordBoundary, &start, &end), "14.0");
+    EXPECT_EQ(a->actionInterface()->actionNames(), QStringList());
+    EXPECT_EQ(a->parent(), Of(&window));
+}
+
+TEST(LabelAccessible, AClickableLabelIsALinkThatCanBePressed) {
+    TCustomLabel label;
+    label.SetCaption(QStringLiteral("https://example.com/"));
+    int clicks = 0;
+    QObject::connect(&label, &TCustomLabel::OnClick, [&] { ++clicks; });
+    QAccessibleInterface* a = Of(&label);
+    EXPECT_EQ(a->role(), QAccessible::Link);
+    EXPECT_EQ(a->text(QAccessible::Name), "https://example.com/");
+    ASSERT_EQ(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+    label.SetEnabled(false);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(FormAccessible, AFormIsAWindowNamedByItsCaption) {
+    TForm form;
+    form.SetCaption(QStringLiteral("Lumeno  Ver1.00"));
+    QAccessibleInterface* a = Of(&form);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a->role(), QAccessible::Window);
+    EXPECT_EQ(a->text(QAccessible::Name), "Lumeno  Ver1.00");
+}
+
+TEST(LabelAccessible, TheNameFollowsTheCaption) {
+    TCustomLabel label;
+    label.SetCaption(QStringLiteral("EV 14.0"));
+    QAccessibleInterface* a = Of(&label);
+    label.SetCaption(QStringLiteral("EV 13.7"));
+    EXPECT_EQ(a->text(QAccessible::Name), "EV 13.7");
+    EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()), "EV 13.7");
+}
+
+}  // namespace
