@@ -99,7 +99,9 @@ std::vector<int> KintouPositions(const std::vector<int>& charWidths, int tw, int
 }
 
 void TCuLabel::Paint() {
-    TCustomLabel::Paint();
+    // An opaque plain background covers all that the base paints, so the
+    // base's painting would be done in vain.
+    if (Transparent() || FBackStyle != cbkPlane) TCustomLabel::Paint();
     if (Transparent() && FBackStyle == cbkPlane) return;
 
     TCanvas& canvas = *Canvas();

@@ -11,7 +11,6 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GLIBC__)
 #include <fpu_control.h>
@@ -30,13 +29,10 @@ void InitFloatingPoint() {
 
 namespace {
 
+// Opening the display is left to the toolkit, which does it anyway: when it
+// cannot, its fatal error becomes this line.
 QString X11Problem() {
     const QByteArray display = qgetenv("DISPLAY");
-    if (display.isEmpty()) return QStringLiteral("X11 was chosen but DISPLAY is not set; set it to a running X display");
-    xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
-    const bool failed = xcb_connection_has_error(c);
-    xcb_disconnect(c);
-    if (!failed) return {};
     return QStringLiteral("cannot open the X display '%1'; set DISPLAY to a running X display, or start Lumeno "
                           "from your desktop session")
         .arg(QString::fromLocal8Bit(display));
@@ -87,16 +83,20 @@ QString WaylandProblem() {
 
 QtMessageHandler previousHandler = nullptr;
 
+QByteArray chosenPlatform;
+
 void FatalToOneLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     // The toolkit's own explanation of a failed connection runs to several
     // lines and ends in an abort; one line and status 1 say it all.
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "lumeno: cannot connect to the display (%s)\n",
-                     qPrintable(message.section(u'\n', 0, 0)));
+        const QString line = chosenPlatform == "xcb"
+                                 ? X11Problem()
+                                 : QStringLiteral("cannot connect to the display (%1)").arg(message.section(u'\n', 0, 0));
+        std::fprintf(stderr, "lumeno: %s\n", qPrintable(line));
         std::fflush(stderr);
         _exit(1);
     }
-    if (type == QtWarningMsg && context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
+    if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
     if (previousHandler) previousHandler(type, context, message);
 }
 
@@ -116,7 +116,12 @@ QString ChooseAndCheck() {
         }
     }
     const QByteArray name = platform.split(':').front();
-    if (name == "xcb") return X11Problem();
+    chosenPlatform = name;
+    if (name == "xcb") {
+        if (qgetenv("DISPLAY").isEmpty())
+            return QStringLiteral("X11 was chosen but DISPLAY is not set; set it to a running X display");
+        return {};
+    }
     if (name.startsWith("wayland")) return WaylandProblem();
     if (!PlatformPluginInstalled(QStringLiteral("libq") + QString::fromLocal8Bit(name)))
         return QStringLiteral("the window system '%1' that QT_QPA_PLATFORM names is not installed; unset "

@@ -17,6 +17,7 @@ TCustomLabel::TCustomLabel(QWidget* parent) : QWidget(parent), FFont(new TFont(t
     resize(65, 17);
     TakeParentColor();
     TakeParentFont();
+    FConstructed = true;
 }
 
 void TCustomLabel::SetAlignment(TAlignment v) {
@@ -30,11 +31,15 @@ void TCustomLabel::SetCaption(const QString& v) {
     const QString old = std::exchange(FCaption, v);
     AdjustBounds();
     update();
-    // A screen reader, when one listens, speaks the new caption.
-    QAccessibleEvent name(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&name);
-    QAccessibleTextUpdateEvent text(this, 0, old, v);
-    QAccessible::updateAccessibility(&text);
+    // A screen reader, when one listens, speaks the new caption. (Asked
+    // when none listens, the toolkit would still make the label's
+    // accessible interface.)
+    if (QAccessible::isActive()) {
+        QAccessibleEvent name(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleTextUpdateEvent text(this, 0, old, v);
+        QAccessible::updateAccessibility(&text);
+    }
 }
 
 bool TCustomLabel::IsClickHandled() const {
@@ -102,9 +107,10 @@ void TCustomLabel::FontChanged() {
     update();
 }
 
-// With AutoSize on, the label takes the size of its caption.
+// With AutoSize on, the label takes the size of its caption; not while it
+// is being made, when nothing of it is set yet: it starts at 65 x 17.
 void TCustomLabel::AdjustBounds() {
-    if (!FAutoSize) return;
+    if (!FAutoSize || !FConstructed) return;
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     TCanvas canvas(&painter);

@@ -124,5 +124,6 @@ private:
     bool FWordWrap = false;
     bool FAutoSize = true;
     bool FTakingParentFont = false;
+    bool FConstructed = false;
     TCanvas* FCanvas = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "platform/widgets/Font.h"
 
 #include <QFontDatabase>
+#include <QHash>
 
 #include <algorithm>
 
@@ -8,16 +9,28 @@ TFont::TFont(QObject* parent) : QObject(parent), FName(DefaultName()) {}
 
 QString TFont::DefaultName() { return QStringLiteral("ＭＳ Ｐゴシック"); }
 
+namespace {
+
+// Face names of the layouts and the installed face each stands for.
+QHash<QString, QString>& InstalledFaces() {
+    static QHash<QString, QString> faces;
+    return faces;
+}
+
+}  // namespace
+
 bool TFont::RegisterSubstitutes() {
-    QStringList faces = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("IPAGothic"),
-                         QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-                         QStringLiteral("TakaoPGothic")};
+    const QStringList gothic = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
+                                QStringLiteral("IPAGothic"),  QStringLiteral("Noto Sans CJK JP"),
+                                QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")};
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
-    const bool gothicInstalled =
-        std::any_of(faces.begin(), faces.end(), [&](const QString& f) { return japanese.contains(f); });
-    if (!gothicInstalled && !japanese.isEmpty()) faces << japanese.front();
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), faces);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), faces);
+    const auto installed =
+        std::find_if(gothic.begin(), gothic.end(), [&](const QString& f) { return japanese.contains(f); });
+    const QString face = installed != gothic.end() ? *installed : japanese.value(0);
+    if (!face.isEmpty()) {
+        InstalledFaces().insert(QStringLiteral("ＭＳ Ｐゴシック"), face);
+        InstalledFaces().insert(QStringLiteral("MS PGothic"), face);
+    }
     return !japanese.isEmpty();
 }
 
@@ -63,7 +76,7 @@ void TFont::Assign(const TFont& other) {
 }
 
 QFont TFont::ToQFont() const {
-    QFont f(FName);
+    QFont f(InstalledFaces().value(FName, FName));
     const long long pixels = FHeight < 0 ? -static_cast<long long>(FHeight) : FHeight;
     f.setPixelSize(int(std::clamp(pixels, 1LL, 0xFFFFLL)));
     f.setBold(FStyle.testFlag(fsBold));

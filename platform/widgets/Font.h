@@ -52,7 +52,9 @@ public:
 
     // Maps the Japanese Gothic face names of the layouts to the Gothic faces
     // found on Linux desktops, or, when none of those is installed, to any
-    // installed face with Japanese characters. False when there is none.
+    // installed face with Japanese characters, once for the whole run: the
+    // fonts made afterwards name the installed face itself. False when no
+    // face has Japanese characters.
     static bool RegisterSubstitutes();
 
 signals:

@@ -294,7 +294,7 @@ private:
     }
 
     void SetProperty(QObject* target, const Property& p) {
-        const QStringList path = p.name.split(u'.');
+        const QStringList path = p.name.contains(u'.') ? p.name.split(u'.') : QStringList{p.name};
         for (int i = 0; i + 1 < path.size(); ++i) {
             const QMetaProperty mp = Find(target, path[i], p);
             QObject* sub = mp.read(target).value<QObject*>();
@@ -302,14 +302,16 @@ private:
             target = sub;
         }
         const QString& name = path.last();
-        if (name.startsWith(QLatin1String("On")) && SignalIndex(target, name) >= 0) {
-            Connect(target, name, p);
-            return;
+        if (name.startsWith(QLatin1String("On"))) {
+            if (const int signal = SignalIndex(target, name); signal >= 0) {
+                Connect(target, target->metaObject()->method(signal), p);
+                return;
+            }
         }
         const QMetaProperty mp = Find(target, name, p);
         if (!mp.isWritable()) throw Fail{p.line, QStringLiteral("property '%1' cannot be set").arg(p.name)};
         const QVariant value = Convert(target, mp, p);
-        CheckRange(target, mp, value, p);
+        if (value.typeId() == QMetaType::Int) CheckRange(target, mp, value, p);
         if (!mp.write(target, value)) throw Fail{p.line, QStringLiteral("cannot set '%1'").arg(p.name)};
     }
 
@@ -341,9 +343,9 @@ private:
         const QMetaObject* mo = target->metaObject();
         for (int i = 0; i < mo->classInfoCount(); ++i) {
             const QMetaClassInfo info = mo->classInfo(i);
-            if (qstrcmp(info.name(), "LayoutColors") == 0 &&
-                QByteArray(info.value()).split(' ').contains(QByteArray(mp.name())))
-                return true;
+            if (qstrcmp(info.name(), "LayoutColors") != 0) continue;
+            for (const auto word : QLatin1StringView(info.value()).tokenize(u' '))
+                if (word == QLatin1StringView(mp.name())) return true;
         }
         return false;
     }
@@ -395,24 +397,26 @@ private:
         }
     }
 
-    int SignalIndex(QObject* target, const QString& name) {
+    // The events are the controls' own signals, declared after the toolkit's.
+    static int SignalIndex(QObject* target, const QString& name) {
         const QMetaObject* mo = target->metaObject();
-        for (int i = 0; i < mo->methodCount(); ++i) {
+        const QByteArray latin1 = name.toLatin1();
+        for (int i = mo->methodCount() - 1; i >= 0; --i) {
             const QMetaMethod m = mo->method(i);
-            if (m.methodType() == QMetaMethod::Signal && QString::fromLatin1(m.name()) == name) return i;
+            if (m.methodType() == QMetaMethod::Signal && m.name() == latin1) return i;
         }
         return -1;
     }
 
-    void Connect(QObject* sender, const QString& event, const Property& p) {
+    void Connect(QObject* sender, const QMetaMethod& signal, const Property& p) {
+        const QString event = QString::fromLatin1(signal.name());
         if (p.value.kind != Value::Ident) throw Fail{p.line, QStringLiteral("'%1' takes the name of a handler").arg(p.name)};
-        const QMetaMethod signal = sender->metaObject()->method(SignalIndex(sender, event));
         // Only the handlers the window's own class declares: inherited slots
         // such as close or deleteLater are no handlers.
         const QMetaObject* mo = FForm->metaObject();
         for (int i = mo->methodOffset(); i < mo->methodCount(); ++i) {
             const QMetaMethod m = mo->method(i);
-            if (m.methodType() != QMetaMethod::Slot || QString::fromLatin1(m.name()) != p.value.text) continue;
+            if (m.methodType() != QMetaMethod::Slot || QLatin1StringView(m.name()) != p.value.text) continue;
             if (!QMetaObject::checkConnectArgs(signal, m))
                 throw Fail{p.line, QStringLiteral("handler '%1' does not fit %2").arg(p.value.text, event)};
             QMetaObject::connect(sender, signal.methodIndex(), FForm, i, Qt::DirectConnection);
