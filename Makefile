@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 
-.PHONY: deps build run test bench gallery screenshot clean
+.PHONY: deps build run test bench bench-startup gallery screenshot clean
 
 deps:
 	@scripts/ensure-deps.sh
@@ -22,6 +22,11 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/lumeno_bench
+	@$(BUILD_DIR)/bench/lumeno_bench_window
+
+bench-startup: build
+	@scripts/ensure-deps.sh bench
+	@scripts/bench-startup.sh $(BUILD_DIR)/bench/startup
 
 gallery: build
 	@$(BUILD_DIR)/tools/lumeno_label_gallery docs/labels.png

@@ -16,6 +16,11 @@ packages=(
   desktop-file-utils appstream dpkg-dev
 )
 
+# `ensure-deps.sh bench` adds what the start-up measurement needs.
+if [ "${1:-}" = bench ]; then
+  packages+=(valgrind hyperfine time)
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,0 +1,73 @@
+// Painting the label control and recomputing the window, headless: one label
+// of each border and background style at the sizes the window gives its
+// labels, and one full recomputation with the repaint of both result labels.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMetaEnum>
+
+#include "app/untMain.h"
+#include "calc/EvTables.h"
+
+namespace {
+
+const QSize kSizes[] = {{65, 20}, {209, 25}, {209, 17}};  // headings, results, link
+
+void PaintLabel(benchmark::State& state, bool border) {
+    const QSize size = kSizes[state.range(1)];
+    TCuLabel label;
+    label.resize(size);
+    label.SetAlignment(TCustomLabel::taCenter);
+    label.Font()->SetStyle(TFont::fsBold);
+    label.SetCaption(QStringLiteral("EV 14.0"));
+    if (border) label.SetBorderStyle(TCuLabel::TCuBorderStyle(state.range(0)));
+    else label.SetBackStyle(TCuLabel::TCuBackStyle(state.range(0)));
+    QImage image(size, QImage::Format_RGB32);
+    label.render(&image);  // the fonts are loaded once, before measuring
+    for (auto _ : state) {
+        label.render(&image);
+        benchmark::ClobberMemory();
+    }
+    const char* key = border ? QMetaEnum::fromType<TCuLabel::TCuBorderStyle>().valueToKey(int(state.range(0)))
+                             : QMetaEnum::fromType<TCuLabel::TCuBackStyle>().valueToKey(int(state.range(0)));
+    state.SetLabel(QStringLiteral("%1 %2x%3").arg(QLatin1String(key)).arg(size.width()).arg(size.height()).toStdString());
+}
+
+void BM_PaintBorderStyle(benchmark::State& state) { PaintLabel(state, true); }
+void BM_PaintBackStyle(benchmark::State& state) { PaintLabel(state, false); }
+
+BENCHMARK(BM_PaintBorderStyle)->ArgsProduct({benchmark::CreateDenseRange(0, 6, 1), {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintBackStyle)->ArgsProduct({benchmark::CreateDenseRange(0, 4, 1), {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
+
+// A choice made in a list: the recomputation and both result labels painted
+// into the window's backing store, as the window system would have them.
+void BM_RecomputeAndRepaint(benchmark::State& state) {
+    QString error;
+    std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);
+    form->show();
+    QApplication::processEvents();
+    int iso = 0;
+    for (auto _ : state) {
+        form->LstISO->SetItemIndex(iso);
+        iso = (iso + 1) % IsoCount;
+        form->LstTVClick(form->LstISO);
+        form->lblEV->repaint();
+        form->lblCom->repaint();
+    }
+}
+BENCHMARK(BM_RecomputeAndRepaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TFont::RegisterSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
