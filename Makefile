@@ -10,15 +10,18 @@ deps:
 
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)/app/lumeno
 
-# The tests are built with every warning an error.
+# The tests are built with every warning an error; the whole suite runs once
+# more built with the sanitizers, and the layout reader is fuzzed a minute.
 test: CMAKE_ARGS += -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@BUILD_DIR=$(BUILD_DIR) JOBS=$(JOBS) scripts/test-sanitized.sh
+	@BUILD_DIR=$(BUILD_DIR) JOBS=$(JOBS) scripts/fuzz-layout.sh
 
 bench: build
 	@$(BUILD_DIR)/bench/lumeno_bench

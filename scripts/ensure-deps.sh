@@ -14,6 +14,7 @@ packages=(
   openbox python3 python3-xlib
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-14-dev
 )
 
 # `ensure-deps.sh bench` adds what the start-up measurement needs.

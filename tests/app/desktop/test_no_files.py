@@ -1,0 +1,56 @@
+"""The program reads and writes no files: started and closed as a user
+would, with a fresh home and working directory and no XDG directories set,
+it leaves nothing behind there but the font library's cache."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from Xlib import X, Xatom
+from Xlib.protocol import event
+
+from session import PROGRAM, XSession, clean_environment, wait_for
+
+ALLOWED = ('.cache/fontconfig/',)  # fontconfig's own cache of the installed fonts
+
+
+def files_under(top):
+    return sorted(os.path.relpath(os.path.join(d, f), top) + ('/' if f in dirs else '')
+                  for d, dirs, files in os.walk(top) for f in files + dirs)
+
+
+class WritesNoFile(unittest.TestCase):
+    def test_start_and_close(self):
+        home = tempfile.mkdtemp(prefix='lumeno-home-')
+        cwd = tempfile.mkdtemp(prefix='lumeno-cwd-')
+        try:
+            with XSession() as session:
+                env = {k: v for k, v in clean_environment(DISPLAY=session.name, HOME=home).items()
+                       if not k.startswith('XDG_')}
+                process = subprocess.Popen([PROGRAM], cwd=cwd, env=env, stdout=subprocess.DEVNULL,
+                                           stderr=subprocess.PIPE, text=True)
+                session.programs.append(process)
+                client = session.wait_for_client()
+                wait_for(lambda: session.painted(client), 20, what='the window content')
+
+                # Closed from its title bar: the window manager's request.
+                protocols = session.atom('WM_PROTOCOLS')
+                message = event.ClientMessage(window=client, client_type=protocols,
+                                              data=(32, [session.atom('WM_DELETE_WINDOW'), X.CurrentTime, 0, 0, 0]))
+                client.send_event(message, event_mask=0)
+                session.display.sync()
+                self.assertEqual(process.wait(20), 0, process.stderr.read())
+
+            left = [f for f in files_under(home) if not any(f.startswith(a) or a.startswith(f) for a in ALLOWED)]
+            self.assertEqual(left, [], 'in the home directory')
+            self.assertEqual(files_under(cwd), [], 'in the working directory')
+        finally:
+            shutil.rmtree(home, ignore_errors=True)
+            shutil.rmtree(cwd, ignore_errors=True)
+
+
+if __name__ == '__main__':
+    if not PROGRAM:
+        raise SystemExit('set LUMENO_PROGRAM to the program to test')
+    unittest.main()
