@@ -141,18 +141,22 @@ class XSession:
             return False
         return image.data[:3] != b'\x00\x00\x00'
 
+    @staticmethod
+    def end(process):
+        """Ends a process that still runs, asking first."""
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        if process.stderr:
+            process.stderr.close()
+
     def stop_programs(self):
         for process in self.programs:
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-            for stream in (process.stderr,):
-                if stream:
-                    stream.close()
+            self.end(process)
         self.programs = []
 
     def close(self):
@@ -162,13 +166,7 @@ class XSession:
         except Exception:
             pass
         for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            self.end(process)
         shutil.rmtree(self.home, ignore_errors=True)
 
     def __enter__(self):
