@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
