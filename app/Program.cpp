@@ -20,7 +20,7 @@ int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afte
     // Names the installed desktop entry: task bars and docks find the
     // program's name and icon there.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMENO_APP_ID));
-    if (!TFont::RegisterSubstitutes())
+    if (!TFont::ResolveFaces())
         std::fprintf(stderr, "lumeno: no font with Japanese characters is installed; install fonts-ipafont-gothic\n");
     QApplication::setWindowIcon(MainIcon());
 

@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TFont::RegisterSubstitutes();
+    TFont::ResolveFaces();
     const bool dark = argc == 3 && std::strcmp(argv[2], "--dark") == 0;
     if (argc != 2 && !dark) {
         std::fprintf(stderr, "usage: %s OUTPUT.png [--dark]\n", argv[0]);

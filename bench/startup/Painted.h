@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -19,13 +18,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && FWaiting.remove(watched) && FWaiting.isEmpty()) {
-            if (qEnvironmentVariableIsSet("LUMENO_SMAPS")) {
-                QFile in("/proc/self/smaps"), out(qEnvironmentVariable("LUMENO_SMAPS"));
-                if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(in.readAll());
-            }
+        if (event->type() == QEvent::Paint && FWaiting.remove(watched) && FWaiting.isEmpty())
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
         return false;
     }
 

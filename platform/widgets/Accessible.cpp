@@ -1,7 +1,5 @@
 #include "platform/widgets/Accessible.h"
 
-#include <QMetaMethod>
-
 #include "platform/widgets/CustomLabel.h"
 #include "platform/widgets/Form.h"
 

@@ -7,9 +7,18 @@
 
 #include <QObject>
 
+#include <cmath>
+
 #include "platform/widgets/Graphics.h"
 
 class TFont;
+
+// a * b / c rounded to nearest, as a window scales its controls' figures;
+// -1 for c = 0.
+inline int MulDiv(int a, int b, int c) {
+    if (c == 0) return -1;
+    return int(std::llround(double(a) * double(b) / double(c)));
+}
 
 class IControl {
 public:

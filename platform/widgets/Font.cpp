@@ -19,7 +19,7 @@ QHash<QString, QString>& InstalledFaces() {
 
 }  // namespace
 
-bool TFont::RegisterSubstitutes() {
+bool TFont::ResolveFaces() {
     const QStringList gothic = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
                                 QStringLiteral("IPAGothic"),  QStringLiteral("Noto Sans CJK JP"),
                                 QStringLiteral("VL PGothic"), QStringLiteral("TakaoPGothic")};

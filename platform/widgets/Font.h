@@ -55,7 +55,7 @@ public:
     // installed face with Japanese characters, once for the whole run: the
     // fonts made afterwards name the installed face itself. False when no
     // face has Japanese characters.
-    static bool RegisterSubstitutes();
+    static bool ResolveFaces();
 
 signals:
     void Changed();

@@ -13,11 +13,6 @@ TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWid
     return TPoint{(screenWidth - outerWidth) / 2, (screenHeight - outerHeight) / 4};
 }
 
-int MulDiv(int a, int b, int c) {
-    if (c == 0) return -1;
-    return int(std::llround(double(a) * double(b) / double(c)));
-}
-
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), FFont(new TFont(this)) {
     InstallAccessibility();
     connect(FFont, &TFont::Changed, this, [this] { setFont(FFont->ToQFont()); });

@@ -22,8 +22,6 @@ struct TPoint {
 // toward zero.
 TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWidth, int outerHeight);
 
-// a * b / c rounded to nearest, as layouts scale their figures.
-int MulDiv(int a, int b, int c);
 
 class TForm : public QWidget, public IControl {
     Q_OBJECT

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-#include "platform/widgets/Form.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // GoogleTest entry for the GUI tests: one application object, headless
-// unless a platform was chosen, with the program's font substitutions.
+// unless a platform was chosen, with the program's faces resolved.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    TFont::RegisterSubstitutes();
+    TFont::ResolveFaces();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

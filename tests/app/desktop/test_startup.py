@@ -6,6 +6,9 @@ import subprocess
 import tempfile
 import unittest
 
+from Xlib import X
+from Xlib.ext import xtest
+
 from session import PROGRAM, XSession, clean_environment, wait_for
 
 
@@ -62,11 +65,40 @@ class WaylandSessionWithX11(unittest.TestCase):
     """With both displays offered, the window opens on X11, where it can
     place itself; programs it starts choose their window system themselves."""
 
-    def test_runs_on_x11(self):
-        with XSession(window_manager=False) as session:
-            process = session.start(env={'WAYLAND_DISPLAY': 'lumeno-test-0'})
-            session.wait_for_client()
-            self.assertIsNone(process.poll())
+    def test_runs_on_x11_and_leaves_the_choice_to_what_it_starts(self):
+        bin_dir = tempfile.mkdtemp(prefix='lumeno-bin-')
+        try:
+            # Stands in for the desktop's opener: records the window system
+            # choice it is started with.
+            seen = os.path.join(bin_dir, 'seen')
+            opener = os.path.join(bin_dir, 'xdg-open')
+            with open(opener, 'w') as f:
+                f.write('#!/bin/sh\necho "${QT_QPA_PLATFORM-unset}" > "%s"\n' % seen)
+            os.chmod(opener, 0o700)
+            with XSession(window_manager=False) as session:
+                process = session.start(env={'WAYLAND_DISPLAY': 'lumeno-test-0',
+                                             'PATH': bin_dir + ':' + os.environ['PATH']})
+                client = session.wait_for_client()
+                wait_for(lambda: session.painted(client), 20, what='the window content')
+                self.assertIsNone(process.poll())
+                # A click on the link at the window's foot (client 16, 332, 209 x 17).
+                g = client.get_geometry()
+                origin = client.translate_coords(session.root, 0, 0)
+                x, y = -origin.x + 16 + 100, -origin.y + 332 + 8
+                xtest.fake_input(session.display, X.MotionNotify, x=x, y=y)
+                xtest.fake_input(session.display, X.ButtonPress, 1)
+                xtest.fake_input(session.display, X.ButtonRelease, 1)
+                session.display.sync()
+                self.assertEqual((g.width, g.height), (240, 355))
+
+                def recorded():
+                    if not os.path.exists(seen):
+                        return None
+                    with open(seen) as f:
+                        return f.read().strip() or None
+                self.assertEqual(wait_for(recorded, 10, what='the opener to start'), 'unset')
+        finally:
+            shutil.rmtree(bin_dir, ignore_errors=True)
 
 
 if __name__ == '__main__':

@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
-    TFont::RegisterSubstitutes();
+    TFont::ResolveFaces();
     return 0;
 }
 
