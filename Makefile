@@ -1,43 +1,62 @@
-# The two set-up commands: `make run` and `make test` (see README).
+# SPDX-License-Identifier: MIT
+# The two set-up commands, `make run` and `make test`, and the other targets
+# (see README).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
+FUZZ_SECONDS ?= 600
 
-.PHONY: deps build run test bench bench-startup gallery screenshot clean
+export BUILD_DIR JOBS
 
-deps:
-	@scripts/ensure-deps.sh
+.PHONY: run build test fuzz tools-build bench bench-startup gallery screenshot test-arm64 clean
 
-build: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
+# Only what the program needs: no test, benchmark or tool is built.
+build:
+	@scripts/ensure-deps.sh run
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=OFF \
+	       -DLUMENO_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target lumeno -- --no-print-directory
 
 run: build
-	@scripts/run.sh $(BUILD_DIR)/app/lumeno
+	@scripts/run.sh $(BUILD_DIR)/app/lumeno $(ARGS)
 
-# The tests are built with every warning an error; the whole suite runs once
-# more built with the sanitizers, and the layout reader is fuzzed a minute.
-test: CMAKE_ARGS += -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	@BUILD_DIR=$(BUILD_DIR) JOBS=$(JOBS) scripts/test-sanitized.sh
-	@BUILD_DIR=$(BUILD_DIR) JOBS=$(JOBS) scripts/fuzz-layout.sh
+# The shipped build with every warning an error and every test, then the
+# whole suite again built by clang with the sanitizers, and the layout
+# reader fuzzed for a minute in that same build.
+test:
+	@scripts/test.sh
 
-bench: build
+# The layout reader fuzzed for longer (FUZZ_SECONDS, ten minutes unless set).
+fuzz:
+	@scripts/ensure-deps.sh test
+	@scripts/build-sanitized.sh
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) scripts/fuzz-layout.sh
+
+# Benchmarks, screenshots and pictures are built in the test configuration.
+tools-build:
+	@scripts/ensure-deps.sh bench
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=ON \
+	       -DLUMENO_BUILD_BENCHMARKS=ON $(CMAKE_ARGS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
+
+bench: tools-build
 	@$(BUILD_DIR)/bench/lumeno_bench
 	@$(BUILD_DIR)/bench/lumeno_bench_window
 
-bench-startup: build
-	@scripts/ensure-deps.sh bench
+bench-startup: tools-build
 	@scripts/bench-startup.sh $(BUILD_DIR)/bench/startup
 
-gallery: build
+gallery: tools-build
 	@$(BUILD_DIR)/tools/lumeno_label_gallery docs/labels.png
 
-screenshot: build
+screenshot: tools-build
 	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot.png
 	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot-scale2.png QT_SCALE_FACTOR=2
 	@$(BUILD_DIR)/tools/lumeno_window_shot docs/screenshot-dark.png --dark
 
+# The arithmetic and its tests cross-built for arm64 and run under qemu.
+test-arm64:
+	@scripts/test-arm64.sh
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitized $(BUILD_DIR)-arm64

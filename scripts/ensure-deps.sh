@@ -1,26 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Lumeno need.
-# Installs only what is missing; without root or sudo it names the packages
-# in one line and stops.
+# SPDX-License-Identifier: MIT
+# Installs the Debian packages that Lumeno needs, only those missing.
+#   ensure-deps.sh run     what building and running the program needs
+#   ensure-deps.sh test    that, and what the tests, the sanitizer build and
+#                          the fuzzer need
+#   ensure-deps.sh bench   that, and what the start-up measurement needs
+#   ensure-deps.sh arm64   what cross-building and running the arithmetic's
+#                          tests for arm64 needs
+# Without root or sudo it names the missing packages in one line and stops.
+# No package name is tied to one Debian release.
 set -euo pipefail
 
-packages=(
+run=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-wayland libxcb1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev
   fonts-ipafont-gothic fontconfig
+)
+test=(
+  "${run[@]}"
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev
   xvfb xauth x11-utils imagemagick
   openbox python3 python3-xlib
   dbus at-spi2-core python3-pyatspi
-  desktop-file-utils appstream dpkg-dev
-  clang libclang-rt-14-dev
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
-# `ensure-deps.sh bench` adds what the start-up measurement needs.
-if [ "${1:-}" = bench ]; then
-  packages+=(valgrind hyperfine time)
-fi
+case "${1:-run}" in
+  run) packages=("${run[@]}") ;;
+  test) packages=("${test[@]}") ;;
+  bench) packages=("${test[@]}" valgrind hyperfine time) ;;
+  arm64) packages=(cmake make g++-aarch64-linux-gnu qemu-user googletest libboost-dev) ;;
+  *) echo "usage: ensure-deps.sh [run|test|bench|arm64]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

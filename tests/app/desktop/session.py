@@ -4,29 +4,43 @@ program on it: what the desktop tests share.
 Every test starts its own servers on a display number the X server picks
 itself (-displayfd), and waits for windows and events instead of sleeping.
 """
+import ctypes
 import os
 import select
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 
 from Xlib import X, Xatom, display, error
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from contained import PR_SET_CHILD_SUBREAPER, children  # noqa: E402
 
 PROGRAM = os.environ.get('LUMENO_PROGRAM', '')
 TITLE = 'Lumeno  Ver1.00'
 
 
 def wait_for(condition, timeout=10.0, interval=0.02, what='a condition'):
-    """Polls condition() until it gives a true value, which is returned."""
+    """Polls condition() until it gives a true value, which is returned.
+    The bound is reached only on failure; what may be a function that
+    describes the state at that moment."""
     end = time.monotonic() + timeout
     while True:
         value = condition()
         if value:
             return value
         if time.monotonic() > end:
-            raise AssertionError('timed out waiting for ' + what)
+            raise AssertionError('timed out waiting for ' + (what() if callable(what) else what))
         time.sleep(interval)
+
+
+def adopt_orphans():
+    """Makes this process the one that inherits every process its children
+    leave running when they end, so that children() shows them."""
+    if ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0:
+        raise OSError(ctypes.get_errno(), 'cannot become a subreaper')
 
 
 def clean_environment(**extra):

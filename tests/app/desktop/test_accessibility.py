@@ -25,10 +25,13 @@ def accessibility_bus_up():
 
 
 class ScreenReaderView(unittest.TestCase):
+    """One display, bus and opener for all; a fresh program for each test,
+    so that each can run alone and in any order."""
+
     @classmethod
     def setUpClass(cls):
         if 'DBUS_SESSION_BUS_ADDRESS' not in os.environ:
-            raise unittest.SkipTest('run under dbus-run-session')
+            raise unittest.SkipTest('run under a session bus (dbus-run-session)')
         cls.session = XSession('1024x768')
         os.environ['DISPLAY'] = cls.session.name
         cls.launcher = subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'], env=dict(os.environ),
@@ -44,11 +47,6 @@ class ScreenReaderView(unittest.TestCase):
         with open(opener, 'w') as f:
             f.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % cls.opened)
         os.chmod(opener, stat.S_IRWXU)
-        cls.program = cls.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1',
-                                             'PATH': cls.bin + ':' + os.environ['PATH']})
-        client = cls.session.wait_for_client()
-        wait_for(lambda: cls.session.painted(client), 20, what='the window content')
-        cls.app = wait_for(cls.find_application, 20, what='the program on the accessibility bus')
 
     @classmethod
     def tearDownClass(cls):
@@ -57,10 +55,20 @@ class ScreenReaderView(unittest.TestCase):
         cls.launcher.wait()
         shutil.rmtree(cls.bin, ignore_errors=True)
 
-    @classmethod
-    def find_application(cls):
+    def setUp(self):
+        self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1',
+                                               'PATH': self.bin + ':' + os.environ['PATH']})
+        client = self.session.wait_for_client()
+        wait_for(lambda: self.session.painted(client), 20, what='the window content')
+        self.app = wait_for(self.find_application, 20, what='the program on the accessibility bus')
+
+    def tearDown(self):
+        self.session.stop_programs()
+        wait_for(lambda: self.session.find_client() is None, 10, what='the window to close')
+
+    def find_application(self):
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == 'Lumeno':
+            if app is not None and app.name == 'Lumeno' and app.get_process_id() == self.program.pid:
                 return app
         return None
 
@@ -91,7 +99,7 @@ class ScreenReaderView(unittest.TestCase):
         xtest.fake_input(d, X.ButtonRelease, 1)
         d.sync()
 
-    def test_1_what_is_heard_at_start(self):
+    def test_what_is_heard_at_start(self):
         window = self.window()
         self.assertEqual(window.getRole(), pyatspi.ROLE_FRAME)
         for heading in ('ISO', 'AV', 'TV'):
@@ -106,7 +114,7 @@ class ScreenReaderView(unittest.TestCase):
         iso = self.child(pyatspi.ROLE_LIST, 'ISO')
         wait_for(lambda: iso.getState().contains(pyatspi.STATE_FOCUSED), what='the ISO list to hold the focus')
 
-    def test_2_a_new_choice_is_announced(self):
+    def test_a_new_choice_is_announced(self):
         heard = []
 
         def listen(event):
@@ -134,7 +142,7 @@ class ScreenReaderView(unittest.TestCase):
         finally:
             pyatspi.Registry.deregisterEventListener(listen, *kinds)
 
-    def test_3_the_selection_cannot_be_taken_away(self):
+    def test_the_selection_cannot_be_taken_away(self):
         iso = self.child(pyatspi.ROLE_LIST, 'ISO')
         chosen = self.selected('ISO')
         selected_item = [c for c in iso if c.name == chosen[0]][0]
@@ -148,7 +156,7 @@ class ScreenReaderView(unittest.TestCase):
         wait_for(lambda: self.selected('ISO') == chosen, what='the selection to come back')
         self.assertNotIn('', [c.name for c in self.window() if c.getRole() == pyatspi.ROLE_LABEL])
 
-    def test_4_the_link_opens_its_address_from_its_action(self):
+    def test_the_link_opens_its_address_from_its_action(self):
         link = self.child(pyatspi.ROLE_LINK, MAKERS_URL)
         action = link.queryAction()
         self.assertEqual([action.getName(i) for i in range(action.nActions)], ['Press'])

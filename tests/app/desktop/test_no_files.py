@@ -1,6 +1,7 @@
 """The program reads and writes no files: started and closed as a user
 would, with a fresh home and working directory and no XDG directories set,
-it leaves nothing behind there but the font library's cache."""
+it leaves nothing behind there but the font library's cache, and no process
+it started outlives it."""
 import os
 import shutil
 import subprocess
@@ -10,7 +11,7 @@ import unittest
 from Xlib import X, Xatom
 from Xlib.protocol import event
 
-from session import PROGRAM, XSession, clean_environment, wait_for
+from session import PROGRAM, XSession, adopt_orphans, children, clean_environment, wait_for
 
 ALLOWED = ('.cache/fontconfig/',)  # fontconfig's own cache of the installed fonts
 
@@ -25,7 +26,9 @@ class WritesNoFile(unittest.TestCase):
         home = tempfile.mkdtemp(prefix='lumeno-home-')
         cwd = tempfile.mkdtemp(prefix='lumeno-cwd-')
         try:
+            adopt_orphans()
             with XSession() as session:
+                servers = set(children())
                 env = {k: v for k, v in clean_environment(DISPLAY=session.name, HOME=home).items()
                        if not k.startswith('XDG_')}
                 process = subprocess.Popen([PROGRAM], cwd=cwd, env=env, stdout=subprocess.DEVNULL,
@@ -41,6 +44,10 @@ class WritesNoFile(unittest.TestCase):
                 client.send_event(message, event_mask=0)
                 session.display.sync()
                 self.assertEqual(process.wait(20), 0, process.stderr.read())
+                # Whatever the program started and left running is now ours.
+                wait_for(lambda: set(children()) <= servers, 20,
+                         what=lambda: 'the processes the program started to end: %s' %
+                         {pid: line for pid, line in children().items() if pid not in servers})
 
             left = [f for f in files_under(home) if not any(f.startswith(a) or a.startswith(f) for a in ALLOWED)]
             self.assertEqual(left, [], 'in the home directory')

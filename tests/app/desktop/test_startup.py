@@ -2,6 +2,7 @@
 have: one line and status 1 when it cannot open one, never an abort."""
 import os
 import shutil
+import socket
 import subprocess
 import tempfile
 import unittest
@@ -17,11 +18,28 @@ def run(env, timeout=30):
                           timeout=timeout)
 
 
-def free_display():
-    for number in range(4000, 5000):
-        if not os.path.exists('/tmp/.X11-unix/X%d' % number) and not os.path.exists('/tmp/.X%d-lock' % number):
+class DisplayWithNoServer:
+    """An X display name that no server can take while the test runs: the
+    test holds the display's socket name itself, without listening, so that
+    a server started meanwhile picks another number and the program's
+    connection is refused."""
+
+    def __enter__(self):
+        for number in range(1000, 30000):
+            if os.path.exists('/tmp/.X11-unix/X%d' % number) or os.path.exists('/tmp/.X%d-lock' % number):
+                continue
+            holder = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                holder.bind('\0/tmp/.X11-unix/X%d' % number)
+            except OSError:
+                holder.close()
+                continue
+            self.holder = holder
             return ':%d' % number
-    raise AssertionError('no free display number')
+        raise AssertionError('no free display number')
+
+    def __exit__(self, *exc):
+        self.holder.close()
 
 
 class DisplayCannotBeOpened(unittest.TestCase):
@@ -42,8 +60,8 @@ class DisplayCannotBeOpened(unittest.TestCase):
             self.assertIn(word, lines[0])
 
     def test_x_display_with_no_server(self):
-        display = free_display()
-        self.check({'DISPLAY': display}, "cannot open the X display '%s'" % display, 'DISPLAY')
+        with DisplayWithNoServer() as display:
+            self.check({'DISPLAY': display}, "cannot open the X display '%s'" % display, 'DISPLAY')
 
     def test_wayland_display_alone(self):
         self.check({'WAYLAND_DISPLAY': 'lumeno-test-0'}, "cannot open the Wayland display 'lumeno-test-0'")
