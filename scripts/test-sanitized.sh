@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything again with AddressSanitizer and UndefinedBehaviorSanitizer
-# and runs the whole suite with it, the real program's runs included. Every
-# sanitizer report of every process goes to a file; any such file fails the
-# run, so a report is never lost in a test's output.
+# SPDX-License-Identifier: MIT
+# Runs the whole suite in the sanitizer build (scripts/build-sanitized.sh),
+# the real program's runs included. Every sanitizer report of every process
+# goes to a file; any such file fails the run, so a report is never lost in
+# a test's output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}-sanitized
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-      -DLUMENO_SANITIZE=ON -DLUMENO_BUILD_BENCHMARKS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-cmake --build "$build" -j "$jobs" -- --no-print-directory
 
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
@@ -18,7 +15,7 @@ export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:halt_on_error=1:abort
 export UBSAN_OPTIONS="log_path=$reports/ubsan:halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 status=0
-(cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs") || status=$?
+(cd "$build" && ctest --output-on-failure --schedule-random -j "$jobs") || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "sanitizer reports:" >&2
   cat "$reports"/* >&2

@@ -1,24 +1,114 @@
-// Every input that ever made the layout reader fail, kept as a case: each
-// file in layout-regressions/ must come to a window or to one error that
-// names a line of it.
+// SPDX-License-Identifier: MIT
+// Every layout that ever made the reader fail, kept as a case: the real
+// layout with only the lines that showed the fault changed, and what the
+// reader must make of it, a window or one error on one line.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
+#include "tests/support/QtPrinters.h"
 
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+#include "app/untMain.h"
 #include "tests/app/LayoutCheck.h"
 
 namespace {
 
-TEST(LayoutRegressions, EveryKeptInputIsReadSafely) {
-    const QDir dir(QStringLiteral(LUMENO_LAYOUT_REGRESSIONS));
-    const QStringList cases = dir.entryList(QDir::Files, QDir::Name);
-    ASSERT_FALSE(cases.isEmpty()) << "no cases in " << dir.path().toStdString();
-    for (const QString& name : cases) {
-        QFile file(dir.filePath(name));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_EQ(ReadAnyLayout(QString::fromUtf8(file.readAll())), "") << name.toStdString();
-    }
+struct RegressionCase {
+    const char* name;
+    // The real layout as it stands, changed to show the fault.
+    std::function<QString(const QString&)> make;
+    // The error the reader must give: its message and line; an empty
+    // message when the layout must give a window.
+    QString message;
+    int line;
+};
+
+// The real layout with one line's text replaced; the line must be there.
+std::function<QString(const QString&)> Replace(const char* from, const char* to) {
+    return [from, to](const QString& layout) {
+        EXPECT_TRUE(layout.contains(QLatin1String(from))) << from;
+        QString text = layout;
+        return text.replace(QLatin1String(from), QLatin1String(to));
+    };
 }
+
+// The line of the real layout on which text first appears.
+int LineOf(const char* text) {
+    const QStringList lines = MainLayoutText().split(u'\n');
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].contains(QLatin1String(text))) return i + 1;
+    return 0;
+}
+
+QString Nested(int depth) {
+    QString text = QStringLiteral("object frmMain: TfrmMain\n");
+    for (int i = 0; i < depth; ++i) text += QStringLiteral("object x%1: TCuLabel\n").arg(i);
+    for (int i = 0; i <= depth; ++i) text += QStringLiteral("end\n");
+    return text;
+}
+
+// The block of one component, from its 'object' line to its 'end'.
+std::function<QString(const QString&)> WithoutComponent(const char* name) {
+    return [name](const QString& layout) {
+        QStringList lines = layout.split(u'\n');
+        const int first = int(lines.indexOf(QStringLiteral("  object %1: TListBox").arg(QLatin1String(name))));
+        EXPECT_GE(first, 0) << name;
+        int last = first;
+        while (last < lines.size() && lines[last] != QLatin1String("  end")) ++last;
+        lines.erase(lines.begin() + first, lines.begin() + last + 1);
+        return lines.join(u'\n');
+    };
+}
+
+const RegressionCase kCases[] = {
+    // A colour name where a plain number belongs was taken as that colour's value.
+    {"ColourNameForANumber", Replace("    Left = 160\n", "    Left = clRed\n"),
+     "'Left' takes a number, not 'clRed'", LineOf("    Left = 160")},
+    // A method every object has, bound as an event handler, deleted or
+    // closed the window on a click.
+    {"InheritedSlotAsHandler", Replace("OnClick = lblUrlClick", "OnClick = deleteLater"),
+     "the window has no handler 'deleteLater'", LineOf("OnClick = lblUrlClick")},
+    {"InheritedCloseAsHandler", Replace("OnClick = lblUrlClick", "OnClick = close"),
+     "the window has no handler 'close'", LineOf("OnClick = lblUrlClick")},
+    // The lowest integer as a font height overflowed when it was made positive.
+    {"FontHeightIntMin", Replace("  Font.Height = -12\n", "  Font.Height = -2147483648\n"),
+     "'Font.Height' must lie between -1000 and 1000", LineOf("  Font.Height = -12")},
+    // A field of the window that no component filled was used later.
+    {"ComponentMissing", WithoutComponent("LstTV"), "the window has no component 'LstTV'", -1},
+    // Nesting without a bound ran out of stack.
+    {"DeepNesting", [](const QString&) { return Nested(4000); }, "components nested more than 16 deep", 17},
+    // Other line breaks than LF: a window all the same, or an error that
+    // names a line that is there.
+    {"CarriageReturnLines", [](const QString& layout) { return QString(layout).replace(u'\n', u'\r'); }, "", 0},
+    {"LineSeparatorLines", [](const QString& layout) { return QString(layout).replace(u'\n', QChar(0x2028)); },
+     "", 0},
+};
+
+void PrintTo(const RegressionCase& c, std::ostream* os) { *os << c.name; }
+
+class LayoutRegression : public ::testing::TestWithParam<RegressionCase> {};
+
+TEST_P(LayoutRegression, GivesItsOwnError) {
+    const RegressionCase& c = GetParam();
+    const QString text = c.make(MainLayoutText());
+    QString error;
+    const std::unique_ptr<TfrmMain> form = CreateMainForm(text, &error);
+    if (c.message.isEmpty()) {
+        EXPECT_TRUE(form) << error.toStdString();
+    } else {
+        // -1: the line of the last 'end', which closes the window's block
+        const int line = c.line >= 0 ? c.line : int(text.trimmed().split(u'\n').size());
+        EXPECT_FALSE(form);
+        EXPECT_EQ(error, QStringLiteral("layout line %1: %2").arg(line).arg(c.message));
+    }
+    // and whatever it gives, it is what any layout must come to
+    EXPECT_EQ(ReadAnyLayout(text), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, LayoutRegression, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -132,6 +132,17 @@ TEST(GradientsColours, SixteenBitSurfaceUsesItsStoredColours) {
     EXPECT_EQ(FromQColor(image.pixelColor(1, 0)), GetNearestColor(&image, end));
 }
 
+// The steps run between the two colours as the surface shows them, not as
+// they were asked for: on a 16-bit surface a red of 7 shows as 0, so the
+// middle of 0 .. 255 is 127, stored as 123; from 7 it would be 131, stored
+// as 132.
+TEST(GradientsColours, SixteenBitSurfaceInterpolatesBetweenTheColoursItShows) {
+    const QImage image = Paint(Horz, 3, RGBColor(7, 0, 0), 0, RGBColor(255, 0, 0), QImage::Format_RGB16);
+    EXPECT_EQ(qRed(image.pixel(0, 0)), 0);
+    EXPECT_EQ(qRed(image.pixel(1, 0)), 123);
+    EXPECT_EQ(qRed(image.pixel(2, 0)), 255);
+}
+
 TEST(GradientsCanvas, ZeroHeightSetsThePenButPaintsNothing) {
     QImage image(5, 2, QImage::Format_RGB32);
     image.fill(kUntouched);

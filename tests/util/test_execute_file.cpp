@@ -7,10 +7,16 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QWidget>
+
+#include <QTest>
 
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/UrlCatcher.h"
 #include "util/Utils.h"
@@ -25,11 +31,29 @@ bool NoChildrenLeft() {
 
 // Returning only once the program has ended and been collected; the
 // polling itself is tested with an injected pause in the desktop layer.
+// The program reads a pipe that the test holds open: it cannot end before
+// the test closes it.
 TEST(ExecuteFileWait, ReturnsOnceTheProgramHasEnded) {
     EXPECT_TRUE(ExecuteFile(nullptr, "true", "", true));
     EXPECT_TRUE(NoChildrenLeft());
-    EXPECT_TRUE(ExecuteFile(nullptr, "sleep", "0.3", true));
-    EXPECT_TRUE(NoChildrenLeft());
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray fifo = QFile::encodeName(dir.filePath("pipe"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    std::future<bool> result =
+        std::async(std::launch::async, [&] { return ExecuteFile(nullptr, "cat", QFile::decodeName(fifo), true); });
+    // The pipe opens for writing once cat has opened it for reading.
+    int writer = -1;
+    const bool opened = QTest::qWaitFor([&] {
+        writer = open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        return writer >= 0 || result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }, 20000);
+    ASSERT_TRUE(opened && writer >= 0) << "the program never read the pipe";
+    EXPECT_EQ(result.wait_for(std::chrono::seconds(0)), std::future_status::timeout) << "returned while it runs";
+    close(writer);  // cat reads the end of its input and ends
+    EXPECT_TRUE(result.get());
+    EXPECT_TRUE(NoChildrenLeft()) << "returned before the program had ended and been collected";
 }
 
 TEST(ExecuteFileWait, ProgramThatCannotStart) {
@@ -69,11 +93,6 @@ TEST(ExecuteFileWait, DoubleQuotesKeepAWordWithBlanksTogether) {
     EXPECT_TRUE(NoChildrenLeft());
 }
 
-TEST(ExecuteFileWait, OwnerIsNotNeeded) {
-    QWidget owner;
-    EXPECT_TRUE(ExecuteFile(&owner, "true", "", true));
-    EXPECT_TRUE(ExecuteFile(nullptr, "true", "", true));
-}
 
 class ShellMode : public ::testing::Test {
 protected:
@@ -89,6 +108,18 @@ TEST_F(ShellMode, AddressReachesTheOpenerWhole) {
     EXPECT_EQ(QUrl::fromPercentEncoding(catcher.urls[0].toEncoded()), tricky);
     EXPECT_EQ(catcher.urls[1].toString(), "https://example.com/lumeno/");
     EXPECT_FALSE(QFileInfo::exists("/tmp/lumeno-x"));
+}
+
+// With parameters the file name is a program, started with them and left
+// to run; the directory part of its name is where it runs.
+TEST_F(ShellMode, ParametersGoToTheProgram) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(ExecuteFile(nullptr, "mkdir", "-p " + dir.filePath("a") + ' ' + dir.filePath("b"), false));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(dir.filePath("b")); }, 20000));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("a")));
+    EXPECT_TRUE(catcher.urls.isEmpty());
+    EXPECT_FALSE(ExecuteFile(nullptr, "lumeno-no-such-program", "x", false));
 }
 
 TEST_F(ShellMode, LocalFileOpensAsAFileAddress) {

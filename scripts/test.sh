@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# make test: the shipped build (GCC, release flags and Debian's hardening,
+# every warning an error) with every test, in random order; then one clang
+# build with AddressSanitizer and UndefinedBehaviorSanitizer where every test
+# runs again and the layout reader is fuzzed for a minute. The time of each
+# stage is printed at the end, also when one fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${BUILD_DIR:-build}
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+export BUILD_DIR=$build JOBS=$jobs
+
+took=()
+report() { [ ${#took[@]} -eq 0 ] || printf 'make test: %s\n' "${took[@]}"; }
+trap report EXIT
+stage() {  # stage NAME COMMAND...
+  local name=$1 start=${EPOCHREALTIME/./}
+  shift
+  "$@"
+  local tenths=$(((${EPOCHREALTIME/./} - start) / 100000))
+  took+=("$(printf '%-26s %5d.%d s' "$name" $((tenths / 10)) $((tenths % 10)))")
+}
+
+build_shipped() {
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=ON -DLUMENO_BUILD_BENCHMARKS=OFF \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+  cmake --build "$build" -j "$jobs" -- --no-print-directory
+}
+run_tests() {
+  (cd "$build" && ctest --output-on-failure --schedule-random -j "$jobs")
+}
+
+stage "packages" scripts/ensure-deps.sh test
+stage "build, GCC release" build_shipped
+stage "tests" run_tests
+stage "build, clang sanitizers" scripts/build-sanitized.sh
+stage "tests, sanitizers" scripts/test-sanitized.sh
+stage "fuzzing" scripts/fuzz-layout.sh
