@@ -5,10 +5,66 @@
 #include <cstdio>
 
 #include "app/untMain.h"
+#include "platform/desktop/CommandLine.h"
 #include "platform/desktop/Startup.h"
+
+namespace {
+
+const char kUsage[] =
+    "Usage: lumeno [OPTION]...\n"
+    "Shows the exposure value, referred to ISO 100, of an ISO speed, an aperture\n"
+    "and a shutter speed chosen from three lists in a small window, with a short\n"
+    "Japanese description of a scene of that brightness.\n"
+    "\n"
+    "  -h, --help        show this help and exit\n"
+    "  -v, --version     show the version and exit\n"
+    "\n"
+    "Qt's own options work too, among them -platform NAME (the window system,\n"
+    "as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).\n"
+    "\n"
+    "Exit status: 0 when the window was closed, 1 when it could not be opened,\n"
+    "2 for a wrong command line. See lumeno(1).\n";
+
+// Until the application object exists: the toolkit's -platform and -display
+// choose the display as QT_QPA_PLATFORM and DISPLAY do, and the checks
+// before it read those. Programs started later see the user's own choice.
+class ToolkitChoice {
+public:
+    explicit ToolkitChoice(const TCommandLine& line)
+        : FHadPlatform(qEnvironmentVariableIsSet("QT_QPA_PLATFORM")), FPlatform(qgetenv("QT_QPA_PLATFORM")) {
+        if (!line.Display.isEmpty()) qputenv("DISPLAY", line.Display.toLocal8Bit());
+        if (!line.Platform.isEmpty()) {
+            qputenv("QT_QPA_PLATFORM", line.Platform.toLocal8Bit());
+            FSet = true;
+        }
+    }
+    void Restore() {
+        if (!FSet) return;
+        if (FHadPlatform) qputenv("QT_QPA_PLATFORM", FPlatform);
+        else qunsetenv("QT_QPA_PLATFORM");
+        FSet = false;
+    }
+
+private:
+    bool FHadPlatform;
+    QByteArray FPlatform;
+    bool FSet = false;
+};
+
+}  // namespace
 
 int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afterShow) {
     InitFloatingPoint();
+    const TCommandLine line = ReadCommandLine(ArgumentsOf(argc, argv));
+    switch (line.Action) {
+        case TCommandLine::caHelp: std::fputs(kUsage, stdout); return 0;
+        case TCommandLine::caVersion: std::printf("Lumeno %s\n", LUMENO_VERSION_TEXT); return 0;
+        case TCommandLine::caError:
+            std::fprintf(stderr, "lumeno: %s; see 'lumeno --help'\n", qPrintable(line.Error));
+            return 2;
+        case TCommandLine::caRun: break;
+    }
+    ToolkitChoice choice(line);
     const QString displayProblem = BeginDisplayConnection();
     if (!displayProblem.isEmpty()) {
         std::fprintf(stderr, "lumeno: %s\n", qPrintable(displayProblem));
@@ -16,6 +72,7 @@ int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afte
     }
     QApplication app(argc, argv);
     EndDisplayConnection();
+    choice.Restore();
     QApplication::setApplicationName(QStringLiteral("Lumeno"));
     // Names the installed desktop entry: task bars and docks find the
     // program's name and icon there.

@@ -142,7 +142,7 @@ protected:
         form = Create();
         ASSERT_TRUE(form);
         form->show();
-        QApplication::setActiveWindow(form.get());
+        form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     }
     void ClickItem(TListBox* list, int row, Qt::KeyboardModifiers mods = {}) {

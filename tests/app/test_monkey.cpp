@@ -99,7 +99,7 @@ TEST(Monkey, TwentyThousandActionsKeepTheResultTrue) {
     std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);
     ASSERT_TRUE(form) << error.toStdString();
     form->show();
-    QApplication::setActiveWindow(form.get());
+    form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     const std::string separator = QLocale().decimalPoint().toStdString();
 

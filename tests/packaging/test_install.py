@@ -58,8 +58,11 @@ class Installed(unittest.TestCase):
 
     def test_metainfo_validates(self):
         metainfo = self.path('share', 'metainfo', APP_ID + '.metainfo.xml')
-        result = run('appstreamcli', 'validate', '--no-net', metainfo)
+        result = run('appstreamcli', 'validate', '--pedantic', '--no-net', metainfo)
         self.assertEqual(result.returncode, 0, result.stdout)
+        # not even a pedantic hint, where the id is our own default
+        if APP_ID == 'com.example.lumeno':
+            self.assertNotIn('P: ', result.stdout)
         root = ElementTree.parse(metainfo).getroot()
         self.assertEqual(root.findtext('id'), APP_ID)
         self.assertEqual(root.findtext('name'), 'Lumeno')
@@ -69,6 +72,7 @@ class Installed(unittest.TestCase):
         self.assertEqual(root.find('content_rating').get('type'), 'oars-1.1')
         self.assertEqual(root.find('releases/release').get('version'), '1.0')
         self.assertEqual(root.findtext('launchable'), APP_ID + '.desktop')
+        self.assertEqual(root.findtext('project_license'), 'MIT')
 
     def test_icons_in_every_size_and_scalable(self):
         for size in SIZES:
@@ -80,10 +84,36 @@ class Installed(unittest.TestCase):
         self.assertEqual(svg.getroot().tag, '{http://www.w3.org/2000/svg}svg')
         self.assertEqual(svg.getroot().get('viewBox'), '0 0 512 512')
 
+    def test_manual_page_renders_without_warnings(self):
+        page = self.path('share', 'man', 'man1', 'lumeno.1.gz')
+        # as lintian checks a manual page
+        result = subprocess.run(['man', '--warnings', '-E', 'UTF-8', '-l', '-Tutf8', '-Z', page],
+                                env=dict(os.environ, MANROFFSEQ='', MANWIDTH='80'), capture_output=True)
+        self.assertEqual((result.returncode, result.stderr.decode()), (0, ''))
+        text = subprocess.run(['man', '-l', page], env=dict(os.environ, MANWIDTH='80', MAN_KEEP_FORMATTING=''),
+                              capture_output=True, text=True).stdout
+        for section in ('NAME', 'SYNOPSIS', 'DESCRIPTION', 'OPTIONS', 'ENVIRONMENT', 'EXIT STATUS'):
+            self.assertIn('\n' + section + '\n', text)
+        for word in ('--help', '--version', 'QT_QPA_PLATFORM', 'WAYLAND_DISPLAY', 'DISPLAY'):
+            self.assertIn(word, text)
+
+    def test_licence_and_changelog(self):
+        with open(self.path('share', 'doc', 'lumeno', 'copyright')) as f:
+            copyright = f.read()
+        self.assertTrue(copyright.startswith('Format: https://www.debian.org/doc/packaging-manuals/'
+                                             'copyright-format/1.0/\n'))
+        self.assertIn('\nLicense: Expat\n Permission is hereby granted', copyright)
+        changelog = subprocess.run(['zcat', self.path('share', 'doc', 'lumeno', 'changelog.gz')],
+                                   capture_output=True, text=True).stdout
+        self.assertTrue(changelog.startswith('lumeno (1.0) unstable; urgency=medium\n'), changelog)
+        self.assertIn('\n -- The Lumeno developers <', changelog)
+
     def test_nothing_else_is_installed(self):
         installed = sorted(os.path.relpath(os.path.join(d, f), self.prefix)
                            for d, _, files in os.walk(self.prefix) for f in files)
         expected = sorted(['bin/lumeno', 'share/applications/%s.desktop' % APP_ID,
+                           'share/man/man1/lumeno.1.gz', 'share/doc/lumeno/copyright',
+                           'share/doc/lumeno/changelog.gz',
                            'share/metainfo/%s.metainfo.xml' % APP_ID,
                            'share/icons/hicolor/scalable/apps/%s.svg' % APP_ID] +
                           ['share/icons/hicolor/%dx%d/apps/%s.png' % (s, s, APP_ID) for s in SIZES])
@@ -132,12 +162,32 @@ class DebianPackage(unittest.TestCase):
         self.assertIn('fonts-ipafont-gothic', depends)
         self.assertTrue(self.field('Description'))
 
+    def test_lintian_finds_no_error_and_no_warning(self):
+        result = subprocess.run(['lintian', '--tag-display-limit', '0', self.deb], capture_output=True, text=True)
+        tags = [line for line in result.stdout.splitlines() if line[:2] in ('E:', 'W:')]
+        self.assertEqual(tags, [], result.stdout + result.stderr)
+
+    def test_hardened(self):
+        with tempfile.TemporaryDirectory() as unpacked:
+            run('dpkg-deb', '-x', self.deb, unpacked)
+            program = os.path.join(unpacked, 'usr', 'bin', 'lumeno')
+            dynamic = run('readelf', '--dynamic', '--wide', program).stdout
+            self.assertIn('BIND_NOW', dynamic)
+            self.assertIn('GNU_RELRO', run('readelf', '--program-headers', '--wide', program).stdout)
+            symbols = run('readelf', '--dyn-syms', '--wide', program).stdout
+            self.assertIn('__stack_chk_fail', symbols)
+            self.assertRegex(symbols, r'__\w+_chk@')  # a fortified C library function
+            sections = run('readelf', '--section-headers', '--wide', program).stdout
+            self.assertNotIn('.comment', sections)
+
     def test_file_list(self):
         listing = run('dpkg-deb', '-c', self.deb).stdout
         files = {line.split()[-1] for line in listing.splitlines() if not line.startswith('d')}
         for path in ['./usr/bin/lumeno', './usr/share/applications/%s.desktop' % APP_ID,
                      './usr/share/metainfo/%s.metainfo.xml' % APP_ID,
-                     './usr/share/icons/hicolor/scalable/apps/%s.svg' % APP_ID] + \
+                     './usr/share/icons/hicolor/scalable/apps/%s.svg' % APP_ID,
+                     './usr/share/man/man1/lumeno.1.gz', './usr/share/doc/lumeno/copyright',
+                     './usr/share/doc/lumeno/changelog.gz'] + \
                 ['./usr/share/icons/hicolor/%dx%d/apps/%s.png' % (s, s, APP_ID) for s in SIZES]:
             self.assertIn(path, files)
 

@@ -79,6 +79,52 @@ class DisplayCannotBeOpened(unittest.TestCase):
         self.check({'QT_QPA_PLATFORM': 'lumeno-nonesuch'}, "'lumeno-nonesuch'", 'QT_QPA_PLATFORM')
 
 
+class CommandLine(unittest.TestCase):
+    """--help and --version answer with no display at all; anything unknown
+    is refused before a window is made; the toolkit's own options still
+    choose the display."""
+
+    def test_help_and_version_need_no_display(self):
+        for option in ('--help', '-h'):
+            result = subprocess.run([PROGRAM, option], env=clean_environment(), capture_output=True, text=True)
+            self.assertEqual((result.returncode, result.stderr), (0, ''), option)
+            self.assertTrue(result.stdout.startswith('Usage: lumeno [OPTION]...\n'), result.stdout)
+            self.assertIn('--version', result.stdout)
+        for option in ('--version', '-v'):
+            result = subprocess.run([PROGRAM, option], env=clean_environment(), capture_output=True, text=True)
+            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, 'Lumeno 1.00\n', ''), option)
+
+    def test_unknown_option_opens_no_window(self):
+        with XSession(window_manager=False) as session:
+            session.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+            session.display.sync()
+            for arguments, named in ((['--bogus'], "'--bogus'"), (['-x', '--help'], "'-x'"), (['photo.jpg'], "'photo.jpg'")):
+                result = subprocess.run([PROGRAM] + arguments, env=session.env, capture_output=True, text=True)
+                self.assertEqual(result.returncode, 2, arguments)
+                self.assertEqual(result.stdout, '')
+                lines = result.stderr.splitlines()
+                self.assertEqual(len(lines), 1, result.stderr)
+                self.assertTrue(lines[0].startswith('lumeno: '), lines[0])
+                self.assertIn(named, lines[0])
+                self.assertIn("'lumeno --help'", lines[0])
+            session.display.sync()  # every window the program made is known by now
+            created = []
+            while session.display.pending_events():
+                e = session.display.next_event()
+                if e.type == X.CreateNotify:
+                    created.append(e.window.id)
+            self.assertEqual(created, [])
+
+    def test_the_toolkit_options_choose_the_display(self):
+        with XSession(window_manager=False) as session:
+            # no DISPLAY: only the option names the display
+            env = {k: v for k, v in session.env.items() if k != 'DISPLAY'}
+            session.programs.append(subprocess.Popen([PROGRAM, '-platform', 'xcb', '-display', session.name],
+                                                     env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE))
+            client = session.wait_for_client()
+            wait_for(lambda: session.painted(client), 20, what='the window content')
+
+
 class WaylandSessionWithX11(unittest.TestCase):
     """With both displays offered, the window opens on X11, where it can
     place itself; programs it starts choose their window system themselves."""

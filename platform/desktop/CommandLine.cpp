@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#include "platform/desktop/CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+// The options every program of the toolkit takes, with one dash (or two),
+// as its application object reads them, and those of its X11 support.
+struct ToolkitOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},     {"qwindowtitle", true}, {"session", true},
+    {"display", true},     {"geometry", true},           {"name", true},          {"style", true},
+    {"stylesheet", true},  {"qmljsdebugger", true},      {"dialogs", true},       {"fontengine", true},
+    {"reverse", false},    {"widgetcount", false},       {"nograb", false},       {"dograb", false},
+};
+
+// An option as the user wrote it: its dashes, without a value after '='.
+QString AsWritten(const QStringList& arguments, const QString& name) {
+    for (const QString& a : arguments.mid(1)) {
+        const QString option = a.section(u'=', 0, 0);
+        QString bare = option;
+        while (bare.startsWith(u'-')) bare.remove(0, 1);
+        if (option.startsWith(u'-') && bare == name) return option;
+    }
+    return u'-' + name;
+}
+
+}  // namespace
+
+TCommandLine ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    // -platform is one option, not the letters p, l, a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const ToolkitOption& o : kToolkitOptions) {
+        QCommandLineOption option(QString::fromLatin1(o.name));
+        if (o.takesValue) option.setValueName(QStringLiteral("value"));
+        parser.addOption(option);
+    }
+
+    TCommandLine result;
+    if (!parser.parse(arguments)) {
+        result.Action = TCommandLine::caError;
+        const QStringList unknown = parser.unknownOptionNames();
+        if (unknown.isEmpty()) {
+            // the parser's own words, as the middle of a sentence
+            QString text = parser.errorText().section(u'\n', 0, 0);
+            if (text.endsWith(u'.')) text.chop(1);
+            if (!text.isEmpty()) text[0] = text[0].toLower();
+            result.Error = text;
+        } else {
+            result.Error = QStringLiteral("unknown option '%1'").arg(AsWritten(arguments, unknown.front()));
+        }
+        return result;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        result.Action = TCommandLine::caError;
+        result.Error = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front());
+        return result;
+    }
+    if (parser.isSet(help)) result.Action = TCommandLine::caHelp;
+    else if (parser.isSet(version)) result.Action = TCommandLine::caVersion;
+    result.Platform = parser.value(QStringLiteral("platform"));
+    result.Display = parser.value(QStringLiteral("display"));
+    return result;
+}
+
+QStringList ArgumentsOf(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include "tests/support/QtPrinters.h"
+
+#include "platform/desktop/CommandLine.h"
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    QStringList arguments;  // after the program's name
+    TCommandLine::TAction action;
+    QString error;
+    QString platform, display;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLine, Reads) {
+    const LineCase& c = GetParam();
+    const TCommandLine line = ReadCommandLine(QStringList{QStringLiteral("lumeno")} + c.arguments);
+    EXPECT_EQ(line.Action, c.action);
+    EXPECT_EQ(line.Error, c.error);
+    EXPECT_EQ(line.Platform, c.platform);
+    EXPECT_EQ(line.Display, c.display);
+}
+
+using A = TCommandLine;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLine,
+    ::testing::Values(
+        LineCase{"Nothing", {}, A::caRun, "", "", ""},
+        LineCase{"Help", {"--help"}, A::caHelp, "", "", ""},
+        LineCase{"ShortHelp", {"-h"}, A::caHelp, "", "", ""},
+        LineCase{"Version", {"--version"}, A::caVersion, "", "", ""},
+        LineCase{"ShortVersion", {"-v"}, A::caVersion, "", "", ""},
+        LineCase{"HelpWinsOverVersion", {"-v", "-h"}, A::caHelp, "", "", ""},
+        // the toolkit's options, one dash or two, a value apart or after '='
+        LineCase{"ToolkitOptions", {"-platform", "xcb", "-display", ":3", "-style", "fusion", "-reverse"},
+                 A::caRun, "", "xcb", ":3"},
+        LineCase{"ToolkitOptionsWithEquals", {"--platform=wayland", "-qwindowtitle=x"}, A::caRun, "", "wayland", ""},
+        LineCase{"ToolkitOptionsWithVersion", {"-platform", "offscreen", "--version"}, A::caVersion, "", "offscreen",
+                 ""},
+        // whatever else there is, is an error, even beside --help
+        LineCase{"UnknownLong", {"--bogus"}, A::caError, "unknown option '--bogus'", "", ""},
+        LineCase{"UnknownSingleDash", {"-bogus=3"}, A::caError, "unknown option '-bogus'", "", ""},
+        LineCase{"UnknownBesideHelp", {"--help", "-x"}, A::caError, "unknown option '-x'", "", ""},
+        LineCase{"Argument", {"photo.jpg"}, A::caError, "unexpected argument 'photo.jpg'", "", ""},
+        LineCase{"MissingValue", {"-platform"}, A::caError, "missing value after '-platform'", "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
