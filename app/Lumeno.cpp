@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lumeno: exposure value and scene brightness for an ISO speed, an aperture
 // and a shutter speed.
 #include "app/Program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start-up path: everything the entry does, from the checks
 // that come before the application object to the message loop.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/untMain.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: three lists (ISO speed, aperture, shutter speed), the
 // exposure value and scene description they give, and the makers' link.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Full recomputation of all 50,160 combinations: sum, result text and
 // description, with the native and with the software extended type.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Painting the label control and recomputing the window, headless: one label
 // of each border and background style at the sizes the window gives its
 // labels, and one full recomputation with the repaint of both result labels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/EvTables.h"
 
 TEvItem TvTable[TvCount];

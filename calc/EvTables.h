@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three tables of selectable settings: shutter speeds, apertures and ISO
 // speeds, each entry with the number shown in its list and its contribution
 // to the exposure value (in steps, referred to ISO 100).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calc/Exposure.h"
 
 Extended ExposureSum(int tv, int av, int iso) {

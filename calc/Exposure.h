@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exposure sum of three table entries and the texts shown for it.
 #pragma once
 

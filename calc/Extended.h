@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 80-bit extended floating-point type of the exposure arithmetic.
 //
 // Where long double is the x87 double-extended format (64-bit significand),

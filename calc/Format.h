@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers as the lists and the result label show them: a fixed count of
 // decimals with the locale's separator, and the list texts of the tables.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linear colour gradients drawn as one-pixel pen lines from the canvas
 // origin: one vertical line per column (Horz) or one horizontal line per row
 // (Vert), two colours or three (begin, centre, end).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "controls/CuLabel.h"
 
 #include <QStringList>

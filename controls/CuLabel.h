@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's caption control: a label with seven border styles, plain or
 // gradient backgrounds, a drop shadow, evenly distributed characters and a
 // font colour that changes while the mouse pointer is over it.

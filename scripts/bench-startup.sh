@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up cost of the program against two plain Qt windows, all on one
 # virtual X display (Xvfb, 1024 x 768, no window manager):
 #   bare      a window with one label in the program's face and size;

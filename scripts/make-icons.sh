@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Draws the application icon (a lens with its aperture and a small sun) at
 # 512 pixels with ImageMagick and writes the sizes the program carries.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program on a virtual X display (Xvfb, 1024 x 768, 96 dpi,
 # no window manager, so no frame) and saves a screenshot of its window.
 # Settings such as QT_SCALE_FACTOR=2 may follow and go to the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The palettes of two common dark desktop themes, as the toolkit receives
 // them from the desktop: KDE's Breeze Dark, and GNOME's Adwaita dark, which
 // leaves the tooltip colour light.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints one label of every border style and every background style, and a
 // few with shadow and even distribution, into a PNG for the documentation.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Paints the program's main window, as the program makes it, into a PNG:
 // with the desktop's palette, or with a dark desktop theme's (--dark).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "util/Setting.h"
 
 TSetting::TSetting(QObject* owner) : QObject(owner) {}

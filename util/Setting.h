@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A non-visual component that a window carries in its layout, holding the
 // choices for keeping a window's settings. It only holds them: nothing is
 // read from or written to any store.

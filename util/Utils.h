@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Opening a document or address through the desktop, or running a program
 // and waiting for its end.
 #pragma once

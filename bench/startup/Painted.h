@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ends the application once each of the given widgets has painted once.
 #pragma once
 

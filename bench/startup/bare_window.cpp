@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Baselines for the program's start-up: plain Qt windows, shown until their
 // captions have painted once.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own start-up path, ended once every label of the window has
 // painted once.
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program asks of the desktop and the operating system: the
 // directory part of a file name, opening a document or address with its
 // associated program, and starting a program and waiting for its end.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the platform sets up and checks before anything else runs.
 #pragma once
 

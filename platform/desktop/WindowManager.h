@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window manager tells of a top-level window before it is shown.
 // Only an X11 desktop tells anything; elsewhere the answers are empty.
 #pragma once

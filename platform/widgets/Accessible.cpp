@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/Accessible.h"
 
 #include "platform/widgets/CustomLabel.h"

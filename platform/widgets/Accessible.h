@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology (a screen reader, over AT-SPI on Linux) is
 // told of the controls that the toolkit does not describe itself: a form is
 // a window, and a label is its caption as a static text with the text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A drawing surface over QPainter with pen, brush and font, pixel-exact
 // lines that leave out their end point, opaque or clear text output and
 // formatted text (alignment, word wrap, mnemonic ampersand).

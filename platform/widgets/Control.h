@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a window and its controls ask of one another, whatever the control:
 // its font and whether it follows its parent's, its colour, and its place in
 // the Tab key's order. Every control class and the form implement it, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label base: a windowless caption with font, colour, alignment,
 // vertical layout, word wrap and transparency, a click event, mouse enter
 // and leave notifications, and a paint hook that derived labels extend.

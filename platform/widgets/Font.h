@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A font description as the layout and the controls set it: face name,
 // height in pixels (negative: the character height without internal
 // leading), colour, style and character set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/Form.h"
 
 #include "platform/widgets/Accessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A top-level window as a layout describes it: caption, client size, outer
 // position, fixed or sizeable frame, title-bar buttons, stay-on-top style,
 // background colour and font, with create, show and close events.

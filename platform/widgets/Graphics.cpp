@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/Graphics.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours as the rest of the program speaks of them: 32-bit values holding
 // either red, green and blue (red in the lowest byte) or, with the high byte
 // 0x80, the index of a system colour that follows the desktop's palette.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reads a window layout: a text of nested component blocks
 //
 //   object frmMain: TfrmMain

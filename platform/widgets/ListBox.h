@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A single-selection list of text items. Selecting from code raises no
 // event; every selection the user makes, by mouse or keyboard, raises
 // OnClick.

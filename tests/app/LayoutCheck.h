@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What reading any text as the main window's layout must come to: a window,
 // or one error that names a line of the text; never a crash or a hang.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Twenty thousand random actions of a user on the real window, headless and
 // in process, from a fixed seed: after each one the result labels show what
 // the arithmetic gives for the lists' selections, and no list is without one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Exact decomposition of extended values and an independent, integer-only
 // conversion of decimal figures to the nearest 64-bit-significand value.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What `cmake --install` and `cpack -G DEB` make of a build, checked as a
 desktop and a package manager would check them. Nothing is installed on
 the machine itself: everything goes into temporary directories.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mouse pointer entering and leaving a widget, as the window system
 // reports it.
 #pragma once

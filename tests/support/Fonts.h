@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Some expectations are written for the metrics of the face that the
 // layouts' Japanese Gothic resolves to where fonts-ipafont-gothic is
 // installed: IPAPGothic, which has no bold face of its own.

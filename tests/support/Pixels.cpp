@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/Pixels.h"
 
 Ink FindPixels(const QImage& image, const std::function<bool(QRgb)>& pred) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Looking at rendered pixels: where the ink is, what changed, and a canvas
 // to measure text with.
 #pragma once

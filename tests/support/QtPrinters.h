@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Readable GoogleTest output for Qt values.
 #pragma once
 

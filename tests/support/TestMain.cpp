@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GoogleTest entry for the GUI tests: one application object, headless
 // unless a platform was chosen, with the program's faces resolved.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stands in for the desktop's URL opener: registered as the handler of a
 // scheme, it collects every address the program asks to open.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """A private X display, optionally with a window manager, and the real
 program on it: what the desktop tests share.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The real program read through the accessibility bus, as a screen reader
 reads it: run this under dbus-run-session. It starts its own X display with
 a window manager and the AT-SPI bus launcher, and clicks with the X test

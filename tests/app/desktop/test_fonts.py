@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The real program with the fonts a machine may lack: each run sees only
 the fonts of a fontconfig set-up made for it."""
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """The program reads and writes no files: started and closed as a user
 would, with a fresh home and working directory and no XDG directories set,
 it leaves nothing behind there but the font library's cache, and no process

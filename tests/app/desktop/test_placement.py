@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Where the real program's window appears under a real window manager.
 
 The frame must be mapped at ((screen width - outer width) div 2,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """How the real program starts, or refuses to, on the displays a user may
 have: one line and status 1 when it cannot open one, never an abort."""
 import os

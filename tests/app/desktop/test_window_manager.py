@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the real program tells the window manager, read as a task bar or a
 pager would read it: title, icon name, size hints, stacking."""
 import unittest

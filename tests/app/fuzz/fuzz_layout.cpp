@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as the main window's layout (make test runs it
 // for about a minute; scripts/fuzz-layout.sh).
 #include <QApplication>
