@@ -3,15 +3,9 @@
 
 #include "calc/Extended.h"
 #include "calc/Format.h"
+#include "tests/calc/Tables.h"
 
 namespace {
-
-template <class T>
-EvTablesT<T> Filled() {
-    EvTablesT<T> t;
-    FillEvTables(t);
-    return t;
-}
 
 struct FixedCase {
     long double value;

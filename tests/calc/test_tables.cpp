@@ -7,6 +7,7 @@
 #include "calc/EvTables.h"
 #include "calc/Format.h"
 #include "tests/calc/ExtendedBits.h"
+#include "tests/calc/Tables.h"
 
 namespace {
 
@@ -46,13 +47,6 @@ const std::vector<Figure> kIso = {
     {"280", "-1.5"},   {"250", "-1.3"},   {"200", "-1.0"},   {"160", "-0.7"},   {"140", "-0.5"},
     {"125", "-0.3"},   {"100", "0.0"},    {"80", "0.3"},
 };
-
-template <class T>
-EvTablesT<T> Filled() {
-    EvTablesT<T> t;
-    FillEvTables(t);
-    return t;
-}
 
 // The global tables through the same interface as the generic ones.
 EvTablesT<Extended> Globals() {

@@ -168,6 +168,7 @@ class DebianPackage(unittest.TestCase):
         tags = [line for line in result.stdout.splitlines() if line[:2] in ('E:', 'W:')]
         self.assertEqual(tags, [], result.stdout + result.stderr)
 
+    @unittest.skipUnless(os.environ.get('LUMENO_HARDENED') == 'ON', 'a build without the hardening flags')
     def test_hardened(self):
         with tempfile.TemporaryDirectory() as unpacked:
             run('dpkg-deb', '-x', self.deb, unpacked)
