@@ -11,7 +11,11 @@
 
 TfrmMain* frmMain = nullptr;
 
-TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {}
+TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
+    // Where the desktop frames the window only once it is shown, the show
+    // handler's placement is made again with the real frame.
+    connect(this, &TForm::OnFramed, this, &TfrmMain::FormShow);
+}
 
 TfrmMain::~TfrmMain() {
     if (frmMain == this) frmMain = nullptr;

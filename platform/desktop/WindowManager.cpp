@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "platform/desktop/WindowManager.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 
-#include <poll.h>
 #include <xcb/xcb.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -23,123 +28,322 @@ Reply<T> Own(T* reply) {
     return Reply<T>(reply, &std::free);
 }
 
-// A connection of our own to the display Qt shows its windows on, so that
-// events can be waited for without taking them from Qt.
-class Connection {
+// The connection the toolkit shows its windows through, on X11 only.
+xcb_connection_t* ToolkitConnection() {
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+struct TAtoms {
+    xcb_atom_t RequestFrameExtents = XCB_NONE, FrameExtents = XCB_NONE, SupportingWmCheck = XCB_NONE,
+               ClientList = XCB_NONE, WmState = XCB_NONE, NetWmState = XCB_NONE, NetWmStateAbove = XCB_NONE;
+};
+
+// The 32-bit items of a property asked for earlier; empty when it is not
+// set, has another type, or the window is gone.
+std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cookie, xcb_atom_t type) {
+    auto reply = Own(xcb_get_property_reply(c, cookie, nullptr));
+    if (!reply || reply->format != 32 || reply->type != type) return {};
+    const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return std::vector<uint32_t>(items, items + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+xcb_get_property_cookie_t AskProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
+                                      xcb_atom_t type) {
+    return xcb_get_property(c, 0, window, property, type, 0, 1024);
+}
+
+std::optional<TFrameExtents> ToExtents(const std::vector<uint32_t>& v) {
+    if (v.size() != 4) return std::nullopt;
+    return TFrameExtents{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
+}
+
+// The atoms, and the root window the window belongs to, in one round trip;
+// the atoms are asked for once per connection.
+bool Learn(xcb_connection_t* c, xcb_window_t window, TAtoms* atoms, xcb_window_t* root) {
+    static xcb_connection_t* learnedFor = nullptr;
+    static TAtoms learned;
+    struct {
+        const char* name;
+        xcb_atom_t TAtoms::*field;
+    } const names[] = {{"_NET_REQUEST_FRAME_EXTENTS", &TAtoms::RequestFrameExtents},
+                       {"_NET_FRAME_EXTENTS", &TAtoms::FrameExtents},
+                       {"_NET_SUPPORTING_WM_CHECK", &TAtoms::SupportingWmCheck},
+                       {"_NET_CLIENT_LIST", &TAtoms::ClientList},
+                       {"WM_STATE", &TAtoms::WmState},
+                       {"_NET_WM_STATE", &TAtoms::NetWmState},
+                       {"_NET_WM_STATE_ABOVE", &TAtoms::NetWmStateAbove}};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    const bool intern = learnedFor != c;
+    if (intern)
+        for (std::size_t i = 0; i < std::size(names); ++i)
+            cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i].name)), names[i].name);
+    const xcb_query_tree_cookie_t tree = xcb_query_tree(c, window);
+    bool ok = true;
+    if (intern) {
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            auto reply = Own(xcb_intern_atom_reply(c, cookies[i], nullptr));
+            ok = ok && reply;
+            learned.*names[i].field = reply ? reply->atom : XCB_NONE;
+        }
+        learnedFor = ok ? c : nullptr;
+    }
+    auto treeReply = Own(xcb_query_tree_reply(c, tree, nullptr));
+    if (!ok || !treeReply) return false;
+    *atoms = learned;
+    *root = treeReply->root;
+    return true;
+}
+
+// Follows one window from its first mapping until the window manager has
+// framed it and kept it above as asked, on the toolkit's own connection:
+// the toolkit reads every event, and shows each to this filter first.
+//
+// A window manager handles what it is sent in order. A barrier is a move
+// of a small unmapped window of ours, which the window manager redirects
+// and must pass on: once the server reports the move, the window manager
+// has handled everything sent before it, answered or not.
+class TMappingWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    Connection() : FConn(xcb_connect(nullptr, &FScreenIndex)) {}
-    ~Connection() { xcb_disconnect(FConn); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    bool Ok() const { return !xcb_connection_has_error(FConn); }
-    xcb_connection_t* operator*() const { return FConn; }
-
-    xcb_window_t Root() const {
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(FConn));
-        for (int i = 0; i < FScreenIndex && it.rem; ++i) xcb_screen_next(&it);
-        return it.data ? it.data->root : XCB_NONE;
+    TMappingWatch(QWindow* window, xcb_connection_t* c, xcb_window_t root, const TAtoms& atoms,
+                  TMappingRequest request)
+        : QObject(window),
+          FConn(c),
+          FWindow(xcb_window_t(window->winId())),
+          FRoot(root),
+          FAtoms(atoms),
+          FRequest(std::move(request)) {
+        QCoreApplication::instance()->installNativeEventFilter(this);
     }
 
-    xcb_atom_t Atom(const char* name) const {
-        auto reply = Own(xcb_intern_atom_reply(
-            FConn, xcb_intern_atom(FConn, 0, uint16_t(std::strlen(name)), name), nullptr));
-        return reply ? reply->atom : XCB_NONE;
+    ~TMappingWatch() override {
+        if (ToolkitConnection() != FConn) return;
+        for (xcb_window_t barrier : FBarriers) xcb_destroy_window(FConn, barrier);
+        xcb_flush(FConn);
     }
 
-    // The 32-bit items of a property; empty when it is not set.
-    std::vector<uint32_t> Cardinals(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) const {
-        auto reply = Own(xcb_get_property_reply(
-            FConn, xcb_get_property(FConn, 0, window, property, type, 0, 4096), nullptr));
-        if (!reply || reply->format != 32 || reply->type != type) return {};
-        const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-        return std::vector<uint32_t>(items, items + xcb_get_property_value_length(reply.get()) / 4);
+    TFrameForecast Ask();
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7F) {
+        case XCB_PROPERTY_NOTIFY: {
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            if (notify->window != FWindow || notify->state != XCB_PROPERTY_NEW_VALUE) break;
+            if (notify->atom == FAtoms.FrameExtents) FrameChanged();
+            else if (notify->atom == FAtoms.WmState) Managed();
+            break;
+        }
+        case XCB_CONFIGURE_NOTIFY: {
+            const auto* notify = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+            const auto barrier = std::find(FBarriers.begin(), FBarriers.end(), notify->window);
+            if (barrier == FBarriers.end()) break;
+            // A window manager may send configure events of its own; only
+            // the server's report of the move counts.
+            if (!(event->response_type & 0x80)) BarrierPassed(barrier);
+            return true;  // the toolkit knows nothing of this window
+        }
+        default:
+            break;
+        }
+        return false;
     }
 
 private:
-    int FScreenIndex = 0;
+    void SendToRoot(xcb_atom_t type, uint32_t d0, uint32_t d1, uint32_t d2, uint32_t d3) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = FWindow;
+        message.type = type;
+        message.data.data32[0] = d0;
+        message.data.data32[1] = d1;
+        message.data.data32[2] = d2;
+        message.data.data32[3] = d3;
+        xcb_send_event(FConn, 0, FRoot, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+    }
+
+    void SendBarrier() {
+        const xcb_window_t barrier = xcb_generate_id(FConn);
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_create_window(FConn, XCB_COPY_FROM_PARENT, barrier, FRoot, -100, -100, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+        const uint32_t x = uint32_t(-101);
+        xcb_configure_window(FConn, barrier, XCB_CONFIG_WINDOW_X, &x);
+        xcb_flush(FConn);
+        FBarriers.push_back(barrier);
+    }
+
+    void FrameChanged() {
+        FFrameChanged = true;
+        if (FAsking) {
+            if (FLoop) FLoop->quit();
+        } else if (FNeedFrame && FBarriers.empty()) {
+            SendBarrier();
+        }
+    }
+
+    void Managed() {
+        FManaged = true;
+        if (!FAsking && FNeedAbove && FBarriers.empty()) SendBarrier();
+    }
+
+    void BarrierPassed(std::vector<xcb_window_t>::iterator barrier) {
+        const bool latest = barrier + 1 == FBarriers.end();
+        xcb_destroy_window(FConn, *barrier);
+        xcb_flush(FConn);
+        FBarriers.erase(barrier);
+        if (!latest) return;
+        if (FAsking) {
+            FBarrierPassed = true;
+            if (FLoop) FLoop->quit();
+            return;
+        }
+        Check();
+    }
+
+    // After a barrier: the frame and the state as the window manager has
+    // left them, read in one round trip.
+    void Check() {
+        const bool readFrame = FNeedFrame && FFrameChanged, readState = FNeedAbove && FManaged;
+        xcb_get_property_cookie_t frame{}, state{};
+        xcb_translate_coordinates_cookie_t where{};
+        if (readFrame) {
+            frame = AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL);
+            where = xcb_translate_coordinates(FConn, FWindow, FRoot, 0, 0);
+        }
+        if (readState) state = AskProperty(FConn, FWindow, FAtoms.NetWmState, XCB_ATOM_ATOM);
+        if (readFrame) {
+            FFrameChanged = false;
+            const std::optional<TFrameExtents> real = ToExtents(Items(FConn, frame, XCB_ATOM_CARDINAL));
+            auto at = Own(xcb_translate_coordinates_reply(FConn, where, nullptr));
+            if (real && at) {
+                FNeedFrame = false;
+                if (FRequest.Framed) {
+                    // Told from the event loop, not from inside the
+                    // toolkit's event handling.
+                    ++FCallsPending;
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this, framed = TFramedWindow{*real, at->dst_x, at->dst_y}] {
+                            FRequest.Framed(framed);
+                            --FCallsPending;
+                            FinishIfDone();
+                        },
+                        Qt::QueuedConnection);
+                }
+            }
+        }
+        if (readState) {
+            FNeedAbove = false;
+            const std::vector<uint32_t> states = Items(FConn, state, XCB_ATOM_ATOM);
+            if (std::find(states.begin(), states.end(), FAtoms.NetWmStateAbove) == states.end()) {
+                // _NET_WM_STATE_ADD, from an application
+                SendToRoot(FAtoms.NetWmState, 1, FAtoms.NetWmStateAbove, 0, 1);
+                xcb_flush(FConn);
+            }
+        }
+        FinishIfDone();
+    }
+
+    void FinishIfDone() {
+        if (!FAsking && !FNeedFrame && !FNeedAbove && FCallsPending == 0 && !FFinished) {
+            FFinished = true;
+            deleteLater();
+        }
+    }
+
     xcb_connection_t* FConn;
+    xcb_window_t FWindow, FRoot;
+    TAtoms FAtoms;
+    TMappingRequest FRequest;
+    std::vector<xcb_window_t> FBarriers;
+    QEventLoop* FLoop = nullptr;
+    bool FAsking = true, FBarrierPassed = false, FFrameChanged = false, FManaged = false;
+    bool FNeedFrame = false, FNeedAbove = false, FFinished = false;
+    int FCallsPending = 0;
 };
 
-// A window manager that follows the freedesktop hints names a window of its
-// own on the root window, and that window names itself.
-bool HasWindowManager(const Connection& c, xcb_window_t root) {
-    const xcb_atom_t check = c.Atom("_NET_SUPPORTING_WM_CHECK");
-    const std::vector<uint32_t> wm = c.Cardinals(root, check, XCB_ATOM_WINDOW);
-    if (wm.empty()) return false;
-    const std::vector<uint32_t> self = c.Cardinals(wm.front(), check, XCB_ATOM_WINDOW);
-    return !self.empty() && self.front() == wm.front();
-}
-
-bool Supports(const Connection& c, xcb_window_t root, xcb_atom_t feature) {
-    for (uint32_t atom : c.Cardinals(root, c.Atom("_NET_SUPPORTED"), XCB_ATOM_ATOM))
-        if (atom == feature) return true;
-    return false;
-}
-
-// Waits for a change of the property on the window, for at most timeoutMs.
-bool AwaitPropertyChange(const Connection& c, xcb_window_t window, xcb_atom_t property, int timeoutMs) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (true) {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(*c)) {
-            const auto* notify = reinterpret_cast<xcb_property_notify_event_t*>(event);
-            const bool hit = (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY && notify->window == window &&
-                             notify->atom == property;
-            std::free(event);
-            if (hit) return true;
-        }
-        if (xcb_connection_has_error(*c)) return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-        if (left <= 0) return false;
-        pollfd fd{xcb_get_file_descriptor(*c), POLLIN, 0};
-        poll(&fd, 1, int(left));
+TFrameForecast TMappingWatch::Ask() {
+    QElapsedTimer clock;
+    clock.start();
+    if (FRequest.AskFrame) {
+        SendToRoot(FAtoms.RequestFrameExtents, 0, 0, 0, 0);
+        SendBarrier();
     }
+    const xcb_get_property_cookie_t check = AskProperty(FConn, FRoot, FAtoms.SupportingWmCheck, XCB_ATOM_WINDOW);
+    const xcb_get_property_cookie_t listed = AskProperty(FConn, FRoot, FAtoms.ClientList, XCB_ATOM_WINDOW);
+    const std::vector<uint32_t> wm = Items(FConn, check, XCB_ATOM_WINDOW);
+    const std::vector<uint32_t> clients = Items(FConn, listed, XCB_ATOM_WINDOW);
+
+    // Whether the window that names the window manager is alive and names
+    // itself, and the frames of the windows it manages, newest first: asked
+    // for now, read once the wait is over.
+    xcb_get_property_cookie_t self{};
+    if (!wm.empty()) self = AskProperty(FConn, wm.front(), FAtoms.SupportingWmCheck, XCB_ATOM_WINDOW);
+    std::vector<xcb_get_property_cookie_t> frames;
+    if (FRequest.AskFrame)
+        for (auto it = clients.rbegin(); it != clients.rend() && frames.size() < 8; ++it)
+            if (*it != FWindow) frames.push_back(AskProperty(FConn, *it, FAtoms.FrameExtents, XCB_ATOM_CARDINAL));
+    xcb_flush(FConn);
+
+    const qint64 left = FRequest.Bound.count() - clock.elapsed();
+    if (FRequest.AskFrame && !FFrameChanged && !FBarrierPassed && left > 0) {
+        QEventLoop loop;
+        FLoop = &loop;
+        QTimer::singleShot(int(left), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        FLoop = nullptr;
+    }
+
+    const bool managerRuns = !wm.empty() && Items(FConn, self, XCB_ATOM_WINDOW) == wm;
+    std::optional<TFrameExtents> guess;
+    for (xcb_get_property_cookie_t cookie : frames) {
+        const std::optional<TFrameExtents> f = ToExtents(Items(FConn, cookie, XCB_ATOM_CARDINAL));
+        if (!guess && f && f->Top > 0) guess = f;
+    }
+    FAsking = false;
+
+    TFrameForecast forecast;
+    if (!managerRuns) {
+        forecast.Told = true;  // nothing frames the window
+        FinishIfDone();
+        return forecast;
+    }
+    if (FRequest.AskFrame && FFrameChanged) {
+        FFrameChanged = false;
+        if (const std::optional<TFrameExtents> told = ToExtents(
+                Items(FConn, AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL), XCB_ATOM_CARDINAL)))
+            forecast = {*told, true};
+    }
+    if (!forecast.Told) forecast.Frame = guess.value_or(TFrameExtents{});
+    FNeedFrame = FRequest.AskFrame && !forecast.Told;
+    FNeedAbove = FRequest.KeepAbove;
+    FinishIfDone();
+    return forecast;
 }
 
 }  // namespace
 
 void SetLegacyIconName(QWindow* window, const QString& name) {
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
+    xcb_connection_t* c = window ? ToolkitConnection() : nullptr;
+    if (!c) return;
     const QByteArray latin1 = name.toLatin1();
-    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()),
-                        XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, 8, uint32_t(latin1.size()), latin1.constData());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), XCB_ATOM_WM_ICON_NAME,
+                        XCB_ATOM_STRING, 8, uint32_t(latin1.size()), latin1.constData());
 }
 
-std::optional<TFrameExtents> RequestFrameExtents(QWindow* window, int timeoutMs) {
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb")) return std::nullopt;
-    const auto id = xcb_window_t(window->winId());
-
-    // Qt's own requests that made the window must reach the display before
-    // ours name it.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        xcb_connection_t* qt = x11->connection();
-        std::free(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
-    }
-
-    Connection c;
-    if (!c.Ok()) return std::nullopt;
-    const xcb_window_t root = c.Root();
-    if (!HasWindowManager(c, root)) return TFrameExtents{};  // nothing frames the window
-    const xcb_atom_t request = c.Atom("_NET_REQUEST_FRAME_EXTENTS");
-    const xcb_atom_t extents = c.Atom("_NET_FRAME_EXTENTS");
-    if (!Supports(c, root, request)) return std::nullopt;
-
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(*c, id, XCB_CW_EVENT_MASK, &mask);
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = request;
-    xcb_send_event(*c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(*c);
-
-    std::vector<uint32_t> v = c.Cardinals(id, extents, XCB_ATOM_CARDINAL);
-    if (v.size() != 4 && AwaitPropertyChange(c, id, extents, timeoutMs)) v = c.Cardinals(id, extents, XCB_ATOM_CARDINAL);
-    if (v.size() != 4) return std::nullopt;
-    return TFrameExtents{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
+std::optional<TFrameForecast> PrepareMapping(QWindow* window, const TMappingRequest& request) {
+    xcb_connection_t* c = window ? ToolkitConnection() : nullptr;
+    if (!c || (!request.AskFrame && !request.KeepAbove)) return std::nullopt;
+    TAtoms atoms;
+    xcb_window_t root = XCB_NONE;
+    if (!Learn(c, xcb_window_t(window->winId()), &atoms, &root)) return std::nullopt;
+    auto* watch = new TMappingWatch(window, c, root, atoms, request);
+    const TFrameForecast forecast = watch->Ask();
+    if (!request.AskFrame) return std::nullopt;
+    return forecast;
 }

@@ -106,6 +106,7 @@ int TForm::OuterHeight() const {
 void TForm::MoveFrameTo(int left, int top) {
     const TFrameExtents f = FrameExtents();
     setGeometry(QRect(QPoint(left + f.Left, top + f.Top), size()));
+    FPlacedAt = geometry().topLeft();
 }
 
 int TForm::MeasureTextHeight(const TFont& font) { return QFontInfo(font.ToQFont()).pixelSize(); }
@@ -153,17 +154,43 @@ void TForm::Loaded() {
 
 // Sent before the window is mapped: the show handler can still place it,
 // knowing the frame it will have. Where the toolkit does not know the frame
-// yet, the window manager is asked for it.
+// yet, the window manager is asked for it; where it cannot tell before
+// mapping, the handler is told a guess, and OnFramed follows once the
+// window is framed otherwise.
 void TForm::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         if (!windowIconText().isEmpty()) SetLegacyIconName(windowHandle(), windowIconText());
         FShowingFrame = FrameExtents();
-        if (FBorderStyle != bsNone && *FShowingFrame == TFrameExtents{})
-            FShowingFrame = RequestFrameExtents(windowHandle(), 200).value_or(TFrameExtents{});
+        TMappingRequest request;
+        request.AskFrame = FBorderStyle != bsNone && *FShowingFrame == TFrameExtents{};
+        request.KeepAbove = FFormStyle == fsStayOnTop;
+        request.Framed = [this](const TFramedWindow& framed) { Reframed(framed); };
+        if (const std::optional<TFrameForecast> forecast = PrepareMapping(windowHandle(), request))
+            FShowingFrame = ToLogical(forecast->Frame);
+        FGuessedFrame = FShowingFrame;
+        FPlacedAt.reset();
         emit OnShow(this);
         FShowingFrame.reset();
     }
     QWidget::showEvent(e);
+}
+
+// The window manager tells device pixels; the toolkit places in its own.
+int TForm::ToLogical(int devicePixels) const { return int(std::lround(devicePixels / devicePixelRatioF())); }
+
+TFrameExtents TForm::ToLogical(const TFrameExtents& f) const {
+    return {ToLogical(f.Left), ToLogical(f.Right), ToLogical(f.Top), ToLogical(f.Bottom)};
+}
+
+void TForm::Reframed(const TFramedWindow& framed) {
+    const TFrameExtents frame = ToLogical(framed.Frame);
+    const QPoint at(ToLogical(framed.ClientX), ToLogical(framed.ClientY));
+    // Placed by a guessed frame, or put elsewhere than asked: a window
+    // manager may take the client's place for its frame's at first mapping.
+    if (frame == FGuessedFrame && (!FPlacedAt || *FPlacedAt == at)) return;
+    FShowingFrame = frame;
+    emit OnFramed(this);
+    FShowingFrame.reset();
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

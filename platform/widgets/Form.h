@@ -83,7 +83,8 @@ public:
 
     // Outer size, frame and caption included, as far as the desktop has
     // told it: from the frame the window manager has put around the window,
-    // or, while the show handler runs, the one it will put around it.
+    // or, while the show handler or OnFramed runs, the one it will put or
+    // has put around it.
     int OuterWidth() const;
     int OuterHeight() const;
     TFrameExtents FrameExtents() const;
@@ -111,6 +112,12 @@ public:
 signals:
     void OnCreate(QObject* Sender);
     void OnShow(QObject* Sender);
+    // Sent at most once after the window is shown, when the desktop could
+    // not tell the frame before mapping and the show handler was told a
+    // guess: the window is now framed otherwise, or was put elsewhere than
+    // the handler asked, and a handler that placed it by its outer size can
+    // place it again.
+    void OnFramed(QObject* Sender);
     void OnClose(QObject* Sender, TForm::TCloseAction& Action);
 
 protected:
@@ -121,6 +128,9 @@ private:
     void ApplyWindowFlags();
     void ApplySize();
     void MoveFrameTo(int left, int top);
+    void Reframed(const TFramedWindow& framed);
+    int ToLogical(int devicePixels) const;
+    TFrameExtents ToLogical(const TFrameExtents& f) const;
 
     int FClientWidth = 0, FClientHeight = 0;
     TFormBorderStyle FBorderStyle = bsSizeable;
@@ -131,8 +141,13 @@ private:
     int FPixelsPerInch = 96;
     int FTextHeight = 12;
     bool FOldCreateOrder = false;
-    // While the show handler runs: the frame the window will have.
+    // While the show handler or OnFramed runs: the frame the window will
+    // have or has.
     std::optional<TFrameExtents> FShowingFrame;
+    // Since the window was last shown: the frame the show handler was told,
+    // and where it put the client.
+    std::optional<TFrameExtents> FGuessedFrame;
+    std::optional<QPoint> FPlacedAt;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)

@@ -15,6 +15,7 @@ import tempfile
 import time
 
 from Xlib import X, Xatom, display, error
+from Xlib.protocol import event as xevent
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
 from contained import PR_SET_CHILD_SUBREAPER, children  # noqa: E402
@@ -52,8 +53,26 @@ def clean_environment(**extra):
     return env
 
 
+# How each window manager is started on a display of its own, with a fresh
+# home and no session of its own.
+WINDOW_MANAGERS = {
+    'openbox': ['openbox', '--sm-disable'],
+    'fluxbox': ['fluxbox', '-no-slit', '-no-toolbar'],
+    'fvwm': ['fvwm'],
+    'awesome': ['awesome'],
+    'i3': ['i3', '-c', '/etc/i3/config'],
+    'icewm': ['icewm'],
+    'xfwm4': ['xfwm4', '--compositor=off'],
+    'marco': ['marco', '--no-composite', '--no-force-fullscreen'],
+    'metacity': ['metacity', '--no-composite'],
+    'mutter': ['mutter', '--x11', '--replace'],
+    'kwin_x11': ['kwin_x11', '--replace'],
+}
+
+
 class XSession:
-    """Xvfb of the given size, with openbox when window_manager is set."""
+    """Xvfb of the given size, with a window manager (openbox unless named,
+    none when window_manager is false)."""
 
     def __init__(self, size='1024x768', dpi=96, window_manager=True):
         self.home = tempfile.mkdtemp(prefix='lumeno-x-')
@@ -83,10 +102,13 @@ class XSession:
         os.chmod(self.home, 0o700)
         self.display = display.Display(self.name)
         self.root = self.display.screen().root
-        if window_manager:
-            self.processes.append(subprocess.Popen(['openbox', '--sm-disable'], env=self.env,
+        self.window_manager = (window_manager if isinstance(window_manager, str) else 'openbox') \
+            if window_manager else None
+        if self.window_manager:
+            self.env.setdefault('GSETTINGS_BACKEND', 'memory')
+            self.processes.append(subprocess.Popen(WINDOW_MANAGERS[self.window_manager], env=self.env,
                                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            wait_for(self.window_manager_ready, what='the window manager')
+            wait_for(self.window_manager_ready, 30, what='the window manager')
 
     def atom(self, name):
         return self.display.intern_atom(name)
@@ -102,6 +124,80 @@ class XSession:
         except error.BadWindow:
             return False
         return bool(own) and own.value[0] == prop.value[0]
+
+    def supported(self):
+        """The names the window manager lists in _NET_SUPPORTED."""
+        prop = self.root.get_full_property(self.atom('_NET_SUPPORTED'), Xatom.ATOM)
+        return {self.display.get_atom_name(a) for a in (prop.value if prop else [])}
+
+    def next_event(self, timeout):
+        """The next event of this connection, waiting for it at most timeout
+        seconds; None when none came."""
+        if not self.display.pending_events():
+            ready, _, _ = select.select([self.display.fileno()], [], [], timeout)
+            if not ready:
+                return None
+        return self.display.next_event()
+
+    def events_until(self, condition, timeout=20.0, what='an event', seen=None):
+        """Reads events, handing each to seen, until condition(event) holds."""
+        end = time.monotonic() + timeout
+        while True:
+            e = self.next_event(max(0.0, end - time.monotonic()))
+            if e is None:
+                raise AssertionError('timed out waiting for ' + what)
+            if seen:
+                seen(e)
+            if condition(e):
+                return e
+
+    def barrier(self, seen=None):
+        """Returns once the window manager has handled everything sent to it
+        before: it must pass on the move of an unmapped window of ours.
+        Returns that window's id."""
+        window = self.root.create_window(-100, -100, 1, 1, 0, self.display.screen().root_depth,
+                                         event_mask=X.StructureNotifyMask)
+        window.configure(x=-101)
+        self.display.flush()
+        self.events_until(lambda e: e.type == X.ConfigureNotify and e.window.id == window.id and not e.send_event,
+                          what='the window manager to pass the barrier on', seen=seen)
+        window.destroy()
+        self.display.flush()
+        return window.id
+
+    def ping(self, client, seen=None):
+        """Returns once the program has handled every event sent to it
+        before: it answers the window manager's ping on the root window,
+        where this connection must watch StructureNotifyMask."""
+        ping = self.atom('_NET_WM_PING')
+        message = xevent.ClientMessage(window=client, client_type=self.atom('WM_PROTOCOLS'),
+                                       data=(32, [ping, X.CurrentTime, client.id, 0, 0]))
+        client.send_event(message, event_mask=0)
+        self.display.flush()
+        self.events_until(lambda e: e.type == X.ClientMessage and e.window.id == self.root.id and
+                          e.data[1][0] == ping and e.data[1][2] == client.id,
+                          what='the program to answer a ping', seen=seen)
+
+    def settle(self, client, seen):
+        """Returns once the program and the window manager have nothing left
+        to do with each other: rounds of a ping of the program and a barrier
+        through the window manager, until two rounds in a row bring no event
+        but their own. seen gets every event on the way; this connection
+        must watch the root (StructureNotifyMask for the ping, and
+        SubstructureNotifyMask) and the client's properties."""
+        quiet = 0
+        while quiet < 2:
+            others = []
+
+            def note(e):
+                seen(e)
+                others.append(e)
+            self.ping(client, note)
+            own = self.barrier(note)
+            busy = [e for e in others
+                    if not (e.type == X.ClientMessage and e.data[1][0] == self.atom('_NET_WM_PING'))
+                    and getattr(getattr(e, 'window', None), 'id', None) != own]
+            quiet = quiet + 1 if not busy else 0
 
     def start(self, *args, env=None, stderr=subprocess.PIPE):
         """Starts the program (or args) on this display."""

@@ -1,90 +1,143 @@
 # SPDX-License-Identifier: MIT
-"""Where the real program's window appears under a real window manager.
+"""Where the real program's window appears under real window managers.
 
-The frame must be mapped at ((screen width - outer width) div 2,
-(screen height - outer height) div 4) and never move afterwards. The root
+The visible frame (the client's place less _NET_FRAME_EXTENTS) must end at
+((screen width - outer width) div 2, (screen height - outer height) div 4).
+A window manager that tells the frame before mapping gets the frame mapped
+there, never to move; one that tells it only once it has framed the window
+gets at most one correction, none when a window it already frames tells
+the frame beforehand. The window stays above others everywhere. The root
 window's substructure events show every place the frame ever had.
 """
-import time
 import unittest
 
-from Xlib import X
+from Xlib import X, Xatom
 
-from session import PROGRAM, TITLE, XSession, wait_for
+from session import PROGRAM, XSession, wait_for
 
 STARTS = 10
-QUIET_AFTER_PAINT = 0.5  # seconds watched for late moves once the window shows its content
+SIZES = ('1024x768', '1280x1024')
+
+# window manager -> (moves of the frame allowed after mapping, whether it keeps
+# the window above others)
+#   openbox answers _NET_REQUEST_FRAME_EXTENTS before mapping;
+#   fluxbox lists the request but answers it only once it has framed the window;
+#   fvwm does not answer it, and drops _NET_WM_STATE_ABOVE when it manages the
+#   window; with its stock styles (no EWMHUseStackingOrderHints) it ignores the
+#   request to keep the window above too, so that only the request is checked.
+MANAGERS = {'openbox': (0, True), 'fluxbox': (1, True), 'fvwm': (1, False)}
 
 
 class FrameHistory:
     """Positions and sizes of every window below the root, in order."""
 
-    def __init__(self, session):
-        self.session = session
+    def __init__(self):
         self.geometry = {}   # window id -> (x, y, w, h) as last configured
         self.mapped_at = {}  # window id -> geometry when it was mapped
         self.moves = {}      # window id -> positions after mapping
         self.parent = {}     # client id -> frame id
+        self.asked_above = set()  # clients for which _NET_WM_STATE_ABOVE was asked
 
-    def pump(self):
-        d = self.session.display
-        while d.pending_events():
-            e = d.next_event()
-            if e.type == X.CreateNotify:
-                self.geometry[e.window.id] = (e.x, e.y, e.width, e.height)
-            elif e.type == X.ConfigureNotify:
-                self.geometry[e.window.id] = (e.x, e.y, e.width, e.height)
-                if e.window.id in self.mapped_at:
-                    self.moves[e.window.id].append((e.x, e.y))
-            elif e.type == X.MapNotify and e.window.id in self.geometry:
-                self.mapped_at[e.window.id] = self.geometry[e.window.id]
-                self.moves[e.window.id] = []
-            elif e.type == X.ReparentNotify:
-                self.parent[e.window.id] = e.parent.id
+    def see(self, e, session=None):
+        if e.type == X.CreateNotify:
+            self.geometry[e.window.id] = (e.x, e.y, e.width, e.height)
+        elif e.type == X.ConfigureNotify and e.event.id != e.window.id:
+            self.geometry[e.window.id] = (e.x, e.y, e.width, e.height)
+            if e.window.id in self.mapped_at and (e.x, e.y) != self.moves[e.window.id][-1]:
+                self.moves[e.window.id].append((e.x, e.y))
+        elif e.type == X.MapNotify and e.event.id != e.window.id and e.window.id in self.geometry:
+            self.mapped_at[e.window.id] = self.geometry[e.window.id]
+            self.moves[e.window.id] = [self.geometry[e.window.id][:2]]
+        elif e.type == X.ReparentNotify:
+            self.parent[e.window.id] = e.parent.id
+        elif e.type == X.ClientMessage and session and e.client_type == session.atom('_NET_WM_STATE'):
+            action, first, second = e.data[1][:3]
+            if action == 1 and session.atom('_NET_WM_STATE_ABOVE') in (first, second):
+                self.asked_above.add(e.window.id)
+
+
+def other_window(session):
+    """An ordinary window of another program, framed by the window manager,
+    in a corner where it does not stand in the way."""
+    other = session.root.create_window(session.width - 160, session.height - 120, 150, 100, 0,
+                                       session.display.screen().root_depth,
+                                       background_pixel=session.display.screen().white_pixel,
+                                       event_mask=X.PropertyChangeMask)
+    other.set_wm_name('Other')
+    other.map()
+    session.display.flush()
+    extents = session.atom('_NET_FRAME_EXTENTS')
+    wait_for(lambda: other.get_full_property(extents, Xatom.CARDINAL), what='the other window to be framed')
+    return other
 
 
 class Placement(unittest.TestCase):
-    def check_starts(self, size):
-        with XSession(size) as session:
+    def check_starts(self, manager, size, allowed_moves, keeps_above=True, before=None):
+        with XSession(size, window_manager=manager) as session:
+            if before:
+                before(session)
+            extents_atom, state_atom = session.atom('_NET_FRAME_EXTENTS'), session.atom('_NET_WM_STATE')
             for start in range(STARTS):
-                with self.subTest(size=size, start=start):
-                    session.root.change_attributes(event_mask=X.SubstructureNotifyMask)
+                with self.subTest(manager=manager, size=size, start=start):
+                    session.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
                     session.display.sync()
-                    history = FrameHistory(session)
-                    program = session.start()
+                    history = FrameHistory()
+                    see = lambda e: history.see(e, session)
+                    session.start()
 
+                    # The client's frame is top-level and mapped, the client
+                    # painted and framed.
                     def shown():
-                        history.pump()
+                        while session.display.pending_events():
+                            see(session.display.next_event())
                         client = session.find_client()
-                        if not client or client.id not in history.parent:
+                        if not client:
                             return None
-                        frame = history.parent[client.id]
-                        return (client, frame) if frame in history.mapped_at else None
+                        frame = session.frame_of(client).id
+                        if frame not in history.mapped_at or not session.painted(client):
+                            return None
+                        return client if client.get_full_property(extents_atom, Xatom.CARDINAL) else None
 
-                    client, frame = wait_for(shown, 20, what='the framed window')
-                    wait_for(lambda: session.painted(client), 20, what='the window content')
-                    end = time.monotonic() + QUIET_AFTER_PAINT
-                    while time.monotonic() < end:
-                        history.pump()
-                        time.sleep(0.01)
+                    client = wait_for(shown, 20, what='the framed and painted window')
+                    client.change_attributes(event_mask=X.PropertyChangeMask)
+                    session.settle(client, see)
 
-                    x, y, w, h = history.mapped_at[frame]
-                    expected = ((session.width - w) // 2, (session.height - h) // 4)
-                    self.assertGreater((w, h), (240, 355), 'the frame adds to the client size')
-                    self.assertEqual((x, y), expected, 'first mapped place')
-                    self.assertEqual([p for p in history.moves[frame] if p != (x, y)], [], 'moves after mapping')
-                    self.assertEqual(session.frame_of(client).id, frame)
-                    session.stop_programs()
+                    frame = session.frame_of(client).id
+                    left, right, top, bottom = client.get_full_property(extents_atom, Xatom.CARDINAL).value
+                    g = client.get_geometry()
+                    at = client.translate_coords(session.root, 0, 0)
+                    outer_w, outer_h = g.width + left + right, g.height + top + bottom
+                    self.assertEqual((g.width, g.height), (240, 355))
+                    self.assertGreater(top, 0, 'the window manager gives the window a title bar')
+                    self.assertEqual((-at.x - left, -at.y - top),
+                                     ((session.width - outer_w) // 2, (session.height - outer_h) // 4),
+                                     'the visible frame')
+                    moves = history.moves[frame][1:]
+                    self.assertLessEqual(len(moves), allowed_moves, 'moves of the frame after mapping: %s' % moves)
+                    state = client.get_full_property(state_atom, Xatom.ATOM)
+                    states = [session.display.get_atom_name(a) for a in (state.value if state else [])]
+                    if keeps_above:
+                        self.assertIn('_NET_WM_STATE_ABOVE', states)
+                    else:
+                        self.assertNotIn('_NET_WM_STATE_ABOVE', states)
+                        self.assertIn(client.id, history.asked_above, 'the window manager is asked to keep it above')
+
                     session.root.change_attributes(event_mask=0)
+                    session.stop_programs()
                     session.display.sync()
                     wait_for(lambda: session.find_client() is None, 10, what='the window to close')
-                    self.assertEqual(program.returncode, -15)
 
-    def test_1024x768(self):
-        self.check_starts('1024x768')
+    def test_each_manager_and_size(self):
+        for manager, (allowed_moves, keeps_above) in MANAGERS.items():
+            for size in SIZES:
+                self.check_starts(manager, size, allowed_moves, keeps_above)
 
-    def test_800x600(self):
-        self.check_starts('800x600')
+    def test_frame_of_a_window_already_framed_is_the_guess(self):
+        """Where the window manager tells nothing before mapping (awesome
+        does not answer the request), the frame of a window it already
+        frames is taken: no move is needed."""
+        for size in SIZES:
+            self.check_starts('awesome', size, 0, before=other_window)
 
 
 class PlacementWithoutWindowManager(unittest.TestCase):
