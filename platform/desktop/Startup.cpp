@@ -2,14 +2,20 @@
 #include "platform/desktop/Startup.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QtGlobal>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cfenv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -102,20 +108,68 @@ void FatalToOneLine(QtMsgType type, const QMessageLogContext& context, const QSt
     if (previousHandler) previousHandler(type, context, message);
 }
 
-bool choseX11 = false;
+// Whether the window manager of the X display offers to keep a window
+// above others (_NET_SUPPORTED lists _NET_WM_STATE_ABOVE): what X11 is
+// chosen for on a Wayland session. A window manager that is still starting
+// (an X server started for the first client) is waited for, briefly.
+bool X11KeepsAbove() {
+    int screen = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screen);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(c, &xcb_disconnect);
+    if (xcb_connection_has_error(c)) return false;
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screen && it.rem; ++i) xcb_screen_next(&it);
+    if (!it.data) return false;
+    const xcb_window_t root = it.data->root;
+    const auto atom = [c](const char* name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
+    };
+    const xcb_atom_t supported = atom("_NET_SUPPORTED"), above = atom("_NET_WM_STATE_ABOVE");
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    const auto offered = [&] {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr),
+            &std::free);
+        if (!reply || reply->format != 32) return -1;  // not told yet
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+        const int n = xcb_get_property_value_length(reply.get()) / 4;
+        return std::find(atoms, atoms + n, above) != atoms + n ? 1 : 0;
+    };
+    int answer = offered();
+    QDeadlineTimer deadline(1000);
+    while (answer < 0 && !deadline.hasExpired()) {
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        if (poll(&fd, 1, int(deadline.remainingTime())) <= 0) break;
+        bool changed = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            changed = changed || (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY;
+            std::free(event);
+        }
+        if (xcb_connection_has_error(c)) break;
+        if (changed) answer = offered();
+    }
+    return answer > 0;
+}
+
+// The window system chosen here rather than by the user: set for the
+// toolkit, and taken back once it has connected.
+bool chosenHere = false;
 
 QString ChooseAndCheck() {
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty()) {
-        if (!qgetenv("DISPLAY").isEmpty()) {
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            choseX11 = true;
-            platform = "xcb";
-        } else if (!qgetenv("WAYLAND_DISPLAY").isEmpty()) {
-            platform = "wayland";
-        } else {
+        const bool x11 = !qgetenv("DISPLAY").isEmpty(), wayland = !qgetenv("WAYLAND_DISPLAY").isEmpty();
+        if (!x11 && !wayland)
             return QStringLiteral("no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
-        }
+        // A Wayland session that also offers X11: X11 where its window
+        // manager keeps a window above others, which Wayland cannot ask
+        // for; elsewhere Wayland itself, sharp at any scale.
+        platform = x11 && (!wayland || !WaylandProblem().isEmpty() || X11KeepsAbove()) ? "xcb" : "wayland";
+        qputenv("QT_QPA_PLATFORM", platform);
+        chosenHere = true;
     }
     const QByteArray name = platform.split(':').front();
     chosenPlatform = name;
@@ -142,6 +196,6 @@ QString BeginDisplayConnection() {
 
 void EndDisplayConnection() {
     qInstallMessageHandler(previousHandler);
-    if (choseX11) qunsetenv("QT_QPA_PLATFORM");
-    choseX11 = false;
+    if (chosenHere) qunsetenv("QT_QPA_PLATFORM");
+    chosenHere = false;
 }

@@ -11,8 +11,10 @@ void InitFloatingPoint();
 // Called before the application object is made: chooses the window system
 // and checks that it can be reached, before the toolkit tries and aborts.
 // On a Wayland session that also offers X11 (DISPLAY set), X11 is chosen
-// unless QT_QPA_PLATFORM says otherwise: only there can a window place
-// itself and stay on top. Returns an empty text when the display can be
+// where its window manager offers to keep a window above others (GNOME's
+// and KDE's do): only there can a window place itself and stay on top.
+// Elsewhere (sway, weston) Wayland itself is chosen. QT_QPA_PLATFORM, when
+// set, decides. Returns an empty text when the display can be
 // opened, otherwise one line that names the display and what to do. Until
 // EndDisplayConnection(), a fatal error of the toolkit while it connects
 // ends the program with one line and status 1 instead of an abort.

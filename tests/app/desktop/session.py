@@ -265,6 +265,14 @@ class XSession:
         if process.stderr:
             process.stderr.close()
 
+    @staticmethod
+    def end_keeping_output(process):
+        """Ends a process and keeps what it wrote to its error output in
+        process.output."""
+        if process.poll() is None:
+            process.terminate()
+        _, process.output = process.communicate(timeout=20)
+
     def stop_programs(self):
         for process in self.programs:
             self.end(process)
@@ -285,3 +293,56 @@ class XSession:
 
     def __exit__(self, *exc):
         self.close()
+
+
+class WestonSession:
+    """A headless weston compositor of its own, with its X server
+    (Xwayland, whose window manager is weston's) when xwayland is set."""
+
+    def __init__(self, xwayland=False):
+        self.runtime = tempfile.mkdtemp(prefix='lumeno-wl-')
+        os.chmod(self.runtime, 0o700)
+        self.socket = 'lumeno-wl'
+        log = os.path.join(self.runtime, 'weston.log')
+        command = ['weston', '--backend=headless-backend.so', '--socket=' + self.socket, '--idle-time=0',
+                   '--log=' + log] + (['--xwayland'] if xwayland else [])
+        self.process = subprocess.Popen(command, env=clean_environment(XDG_RUNTIME_DIR=self.runtime),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.socket)), 20,
+                     what='weston to listen')
+            self.x_display = None
+            if xwayland:
+                def listening():
+                    with open(log) as f:
+                        for line in f:
+                            if 'xserver listening on display ' in line:
+                                return line.split('xserver listening on display ')[1].strip()
+                    return None
+                self.x_display = wait_for(listening, 20, what="weston's X server")
+        except Exception:
+            self.close()
+            raise
+        self.env = {'WAYLAND_DISPLAY': self.socket, 'XDG_RUNTIME_DIR': self.runtime}
+
+    def close(self):
+        XSession.end(self.process)
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+
+def read_until(stream, condition, timeout=20.0, what='a line'):
+    """Reads lines of a program's output until one satisfies condition."""
+    end = time.monotonic() + timeout
+    while True:
+        ready, _, _ = select.select([stream], [], [], max(0.0, end - time.monotonic()))
+        line = stream.readline() if ready else ''
+        if not line:
+            raise AssertionError('no %s in the output' % what)
+        if condition(line):
+            return line
