@@ -36,7 +36,7 @@ class FrameHistory:
         self.mapped_at = {}  # window id -> geometry when it was mapped
         self.moves = {}      # window id -> positions after mapping
         self.parent = {}     # client id -> frame id
-        self.asked_above = set()  # clients for which _NET_WM_STATE_ABOVE was asked
+        self.asked_above = set()  # framed clients for which _NET_WM_STATE_ABOVE was asked
 
     def see(self, e, session=None):
         if e.type == X.CreateNotify:
@@ -51,8 +51,11 @@ class FrameHistory:
         elif e.type == X.ReparentNotify:
             self.parent[e.window.id] = e.parent.id
         elif e.type == X.ClientMessage and session and e.client_type == session.atom('_NET_WM_STATE'):
+            # The toolkit asks on its own right after mapping, before the
+            # window manager has framed the window; only a request once it
+            # has (and has dropped the state) counts.
             action, first, second = e.data[1][:3]
-            if action == 1 and session.atom('_NET_WM_STATE_ABOVE') in (first, second):
+            if action == 1 and session.atom('_NET_WM_STATE_ABOVE') in (first, second) and e.window.id in self.parent:
                 self.asked_above.add(e.window.id)
 
 
