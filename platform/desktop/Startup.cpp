@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QtGlobal>
 
+#include <wayland-client.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -16,8 +17,6 @@
 #include <cstring>
 #include <memory>
 #include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GLIBC__)
@@ -56,17 +55,27 @@ bool PlatformPluginInstalled(const QString& prefix) {
     return false;
 }
 
-bool WaylandSocketAnswers(const QString& path) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray bytes = path.toLocal8Bit();
-    if (bytes.size() >= qsizetype(sizeof address.sun_path)) return false;
-    std::copy(bytes.begin(), bytes.end(), address.sun_path);
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool ok = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return ok;
+// Whether the compositor draws title bars for its windows (server-side
+// decorations), as its globals tell; known once a compositor answered.
+bool compositorDecorates = false;
+
+// Connects to the compositor and reads its globals in one round trip.
+bool WaylandCompositorAnswers(const QString& path) {
+    wl_display* display = wl_display_connect(path.toLocal8Bit().constData());
+    if (!display) return false;
+    wl_registry* registry = wl_display_get_registry(display);
+    static const wl_registry_listener listener = {
+        [](void* decorates, wl_registry*, uint32_t, const char* interface, uint32_t) {
+            if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) *static_cast<bool*>(decorates) = true;
+        },
+        [](void*, wl_registry*, uint32_t) {}};
+    bool decorates = false;
+    wl_registry_add_listener(registry, &listener, &decorates);
+    const bool answered = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    if (answered) compositorDecorates = decorates;
+    return answered;
 }
 
 QString WaylandProblem() {
@@ -82,7 +91,7 @@ QString WaylandProblem() {
                               "from your desktop session")
             .arg(display);
     const QString path = display.startsWith(u'/') ? display : runtimeDir + u'/' + display;
-    if (!WaylandSocketAnswers(path))
+    if (!WaylandCompositorAnswers(path))
         return QStringLiteral("cannot open the Wayland display '%1': no compositor answers at %2; start Lumeno "
                               "from your desktop session")
             .arg(display, path);
@@ -187,6 +196,8 @@ QString ChooseAndCheck() {
 }
 
 }  // namespace
+
+bool CompositorDrawsTitleBars() { return compositorDecorates; }
 
 QString BeginDisplayConnection() {
     const QString problem = ChooseAndCheck();

@@ -24,3 +24,8 @@ QString BeginDisplayConnection();
 // their usual course again, and programs started from here on choose their
 // window system themselves.
 void EndDisplayConnection();
+
+// On Wayland, once BeginDisplayConnection() has reached the compositor:
+// whether it draws the title bars of windows itself (server-side
+// decorations, as KDE and sway do), or leaves them to the window.
+bool CompositorDrawsTitleBars();

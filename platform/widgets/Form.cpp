@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/Form.h"
 
+#include "platform/desktop/Startup.h"
 #include "platform/widgets/Accessible.h"
+#include "platform/widgets/CaptionBar.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -34,13 +37,44 @@ void TForm::SetClientHeight(int v) {
 }
 
 void TForm::ApplySize() {
+    const int caption = FCaptionBar ? FCaptionBar->height() : 0;
     if (FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin) {
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(FClientWidth, FClientHeight);
+        resize(FClientWidth, FClientHeight + caption);
     } else {
-        setFixedSize(FClientWidth, FClientHeight);
+        setFixedSize(FClientWidth, FClientHeight + caption);
     }
+}
+
+void TForm::DrawOwnCaption() {
+    if (FCaptionBar || FBorderStyle == bsNone) return;
+    const Qt::WindowFlags f = windowFlags();
+    FCaptionBar = new TCaptionBar(this, f.testFlag(Qt::WindowMinimizeButtonHint),
+                                  f.testFlag(Qt::WindowMaximizeButtonHint));
+    const int h = FCaptionBar->sizeHint().height();
+    // The client area, and every control in it, moves down below the bar.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != FCaptionBar) child->move(child->x(), child->y() + h);
+    FCaptionBar->setGeometry(0, 0, FClientWidth, h);
+    FCaptionBar->show();
+    ApplySize();
+    ApplyWindowFlags();
+}
+
+void TForm::setVisible(bool visible) {
+    // Where the compositor leaves title bars to the window, the toolkit's
+    // own would cut the title and offer to maximise a fixed-size window.
+    if (visible && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+        !CompositorDrawsTitleBars())
+        DrawOwnCaption();
+    QWidget::setVisible(visible);
+
+}
+
+void TForm::resizeEvent(QResizeEvent* e) {
+    if (FCaptionBar) FCaptionBar->setGeometry(0, 0, width(), FCaptionBar->height());
+    QWidget::resizeEvent(e);
 }
 
 void TForm::SetBorderStyle(TFormBorderStyle v) {
@@ -61,7 +95,7 @@ void TForm::SetFormStyle(TFormStyle v) {
 
 void TForm::ApplyWindowFlags() {
     Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
-    if (FBorderStyle != bsNone) f |= Qt::WindowTitleHint;
+    if (FBorderStyle != bsNone && !FCaptionBar) f |= Qt::WindowTitleHint;
     else f |= Qt::FramelessWindowHint;
     if (FBorderIcons.testFlag(biSystemMenu)) {
         f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -72,6 +106,9 @@ void TForm::ApplyWindowFlags() {
         if (FBorderIcons.testFlag(biHelp)) f |= Qt::WindowContextHelpButtonHint;
     }
     if (FFormStyle == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
+    // The toolkit frames a window that asks for title-bar buttons; a window
+    // that draws its own title bar has them there.
+    if (FCaptionBar) f &= Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     const bool wasVisible = isVisible();
     setWindowFlags(f);
     if (wasVisible) show();

@@ -24,6 +24,8 @@ struct TPoint {
 TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWidth, int outerHeight);
 
 
+class TCaptionBar;
+
 class TForm : public QWidget, public IControl {
     Q_OBJECT
     Q_CLASSINFO("LayoutColors", "Color")
@@ -106,6 +108,14 @@ public:
     // of them holding the focus.
     void Loaded();
 
+    // Draws the window's title bar itself, above the client area, with the
+    // buttons its style allows; done when it is shown where the compositor
+    // leaves title bars to the window. Null until then.
+    void DrawOwnCaption();
+    TCaptionBar* CaptionBar() const { return FCaptionBar; }
+
+    void setVisible(bool visible) override;
+
     // Runs the creation event; the layout loader calls it once all is loaded.
     void DoCreate() { emit OnCreate(this); }
 
@@ -123,6 +133,7 @@ signals:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void ApplyWindowFlags();
@@ -138,6 +149,7 @@ private:
     TFormStyle FFormStyle = fsNormal;
     TColor FColor = clBtnFace;
     TFont* FFont;
+    TCaptionBar* FCaptionBar = nullptr;
     int FPixelsPerInch = 96;
     int FTextHeight = 12;
     bool FOldCreateOrder = false;

@@ -48,6 +48,11 @@ class PlatformChoice(unittest.TestCase):
             program = self.run_program(dict(weston.env, DISPLAY=weston.x_display, HOME=weston.runtime,
                                             WAYLAND_DEBUG='1'))
             read_until(program.stderr, made_on_wayland, what='window made on Wayland')
+            # weston leaves title bars to the window: the window draws its
+            # own inside its 240 pixels, not the toolkit's, which adds a
+            # border of 3 on each side.
+            line = read_until(program.stderr, lambda l: '.set_window_geometry(' in l, what='window geometry')
+            self.assertIn('.set_window_geometry(0, 0, 240, ', line)
 
     def test_the_users_choice_decides(self):
         with WestonSession(xwayland=True) as weston:

@@ -6,6 +6,9 @@
 #include <QFontInfo>
 #include <QTest>
 
+#include <QToolButton>
+
+#include "platform/widgets/CaptionBar.h"
 #include "platform/widgets/CustomLabel.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/ListBox.h"
@@ -90,6 +93,67 @@ TEST(FormWindow, FixedSingleFrameHasNoMaximiseAndCanStayOnTop) {
     EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);  // a fixed frame cannot be maximised
     EXPECT_EQ(form.minimumSize(), QSize(240, 355));
     EXPECT_EQ(form.maximumSize(), QSize(240, 355));
+}
+
+// Where the compositor leaves title bars to the window: the window's own
+// bar, above the client area, shows the whole title and only the buttons
+// its style allows.
+TEST(FormWindow, OwnCaptionShowsTheWholeTitleAndOnlyTheAllowedButtons) {
+    const struct {
+        const char* name;
+        TForm::TFormBorderStyle style;
+        TForm::TBorderIcons icons;
+        bool minimise, maximise;
+    } cases[] = {
+        {"fixed", TForm::bsSingle, TForm::TBorderIcons(TForm::biSystemMenu | TForm::biMinimize | TForm::biMaximize),
+         true, false},
+        {"fixed without minimise", TForm::bsSingle, TForm::TBorderIcons(TForm::biSystemMenu), false, false},
+        {"sizeable", TForm::bsSizeable,
+         TForm::TBorderIcons(TForm::biSystemMenu | TForm::biMinimize | TForm::biMaximize), true, true},
+        {"dialog", TForm::bsDialog, TForm::TBorderIcons(TForm::biSystemMenu | TForm::biMinimize), false, false},
+    };
+    for (const auto& c : cases) {
+        TForm form;
+        form.SetCaption(QStringLiteral("Lumeno  Ver1.00"));
+        form.SetClientWidth(240);
+        form.SetClientHeight(355);
+        form.SetBorderStyle(c.style);
+        form.SetBorderIcons(c.icons);
+        form.SetFormStyle(TForm::fsStayOnTop);
+        auto* label = new TCustomLabel(&form);
+        label->setGeometry(16, 276, 209, 25);
+        form.DrawOwnCaption();
+        const TCaptionBar* bar = form.CaptionBar();
+        ASSERT_NE(bar, nullptr) << c.name;
+        const int h = bar->height();
+        EXPECT_GT(h, bar->fontMetrics().height()) << c.name;
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, 240, h)) << c.name;
+        EXPECT_EQ(label->geometry(), QRect(16, 276 + h, 209, 25)) << c.name;  // the client area is below the bar
+        EXPECT_EQ(form.size(), QSize(240, 355 + h)) << c.name;
+        EXPECT_LE(bar->fontMetrics().horizontalAdvance(form.Caption()), bar->TitleRect().width()) << c.name;
+        EXPECT_EQ(bar->MinimiseButton() != nullptr, c.minimise) << c.name;
+        EXPECT_EQ(bar->MaximiseButton() != nullptr, c.maximise) << c.name;
+        ASSERT_NE(bar->CloseButton(), nullptr) << c.name;
+        const Qt::WindowFlags f = form.windowFlags();
+        EXPECT_TRUE(f & Qt::FramelessWindowHint) << c.name;  // no second title bar from the toolkit
+        EXPECT_TRUE(f & Qt::WindowStaysOnTopHint) << c.name;
+    }
+}
+
+TEST(FormWindow, OwnCaptionCloseButtonClosesTheWindow) {
+    TForm form;
+    form.SetCaption(QStringLiteral("Lumeno  Ver1.00"));
+    form.SetClientWidth(240);
+    form.SetClientHeight(355);
+    form.SetBorderStyle(TForm::bsSingle);
+    form.DrawOwnCaption();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    int closes = 0;
+    QObject::connect(&form, &TForm::OnClose, [&] { ++closes; });
+    form.CaptionBar()->CloseButton()->click();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST(FormWindow, ColorIsTheBackground) {
