@@ -42,9 +42,16 @@ class FrameHistory:
         if e.type == X.CreateNotify:
             self.geometry[e.window.id] = (e.x, e.y, e.width, e.height)
         elif e.type == X.ConfigureNotify and e.event.id != e.window.id:
+            # A move keeps the size: a window manager that maps its frame
+            # before giving it its size (kwin), or grows it afterwards
+            # (mutter), does so of its own accord.
+            before = self.geometry.get(e.window.id)
             self.geometry[e.window.id] = (e.x, e.y, e.width, e.height)
             if e.window.id in self.mapped_at and (e.x, e.y) != self.moves[e.window.id][-1]:
-                self.moves[e.window.id].append((e.x, e.y))
+                if before and before[2:] == (e.width, e.height):
+                    self.moves[e.window.id].append((e.x, e.y))
+                else:
+                    self.moves[e.window.id][-1] = (e.x, e.y)
         elif e.type == X.MapNotify and e.event.id != e.window.id and e.window.id in self.geometry:
             self.mapped_at[e.window.id] = self.geometry[e.window.id]
             self.moves[e.window.id] = [self.geometry[e.window.id][:2]]
