@@ -13,7 +13,7 @@ set -euo pipefail
 
 run=(
   cmake make g++ pkg-config
-  qt6-base-dev qt6-wayland libxcb1-dev
+  qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev
   libboost-dev
   fonts-ipafont-gothic fontconfig
 )
@@ -22,7 +22,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth x11-utils imagemagick
-  openbox python3 python3-xlib
+  openbox fluxbox fvwm awesome weston xwayland python3 python3-xlib
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev file lintian man-db
 )
