@@ -25,6 +25,7 @@ from test_placement import FrameHistory  # noqa: E402
 SIZES = ('1024x768', '1280x1024')
 STARTS = 10
 STAMP = re.compile(r'^(\d+\.\d+) ')
+LOG = os.path.join(tempfile.gettempdir(), 'lumeno-xtrace-%s.log')
 
 
 def request_to_mapping(log):
@@ -41,13 +42,20 @@ def request_to_mapping(log):
     return None
 
 
-def one_start(session, program, number):
+def free_display():
+    """A display number no server and no earlier xtrace holds."""
+    for n in range(600, 700):
+        if not os.path.exists('/tmp/.X11-unix/X%d' % n) and not os.path.exists('/tmp/.X%d-lock' % n):
+            return ':%d' % n
+    raise SystemExit('no free display number for xtrace')
+
+
+def one_start(session, program, fake):
     root = session.root
     root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
     session.display.sync()
     history = FrameHistory()
-    log = tempfile.mktemp(prefix='lumeno-xtrace-')
-    fake = ':%d' % (int(session.name[1:]) + 500 + number)
+    log = LOG % fake[1:]
     process = subprocess.Popen(['xtrace', '-n', '--timestamps', '-d', session.name, '-D', fake, '-o', log, '--',
                                 program], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     session.programs.append(process)
@@ -80,7 +88,6 @@ def one_start(session, program, number):
     session.display.sync()
     desktop.wait_for(lambda: session.find_client() is None, 10, what='the window to close')
     result['wait'] = request_to_mapping(log)
-    os.unlink(log)
     return result
 
 
@@ -95,11 +102,17 @@ def main():
         for index, size in enumerate(SIZES):
             with desktop.XSession(size, window_manager=manager) as session:
                 for number in range(STARTS):
+                    fake = free_display()
                     try:
-                        results.append(one_start(session, program, index * STARTS + number))
+                        results.append(one_start(session, program, fake))
                     except AssertionError as e:
                         results.append({'error': str(e)})
                         session.stop_programs()
+                    finally:
+                        # xtrace leaves its socket and its log behind
+                        for left in ('/tmp/.X11-unix/X' + fake[1:], LOG % fake[1:]):
+                            if os.path.exists(left):
+                                os.unlink(left)
         good = [r for r in results if 'error' not in r]
         moves = sorted({r['moves'] for r in good})
         waits = [r['wait'] for r in good if r['wait'] is not None]

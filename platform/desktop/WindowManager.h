@@ -42,7 +42,7 @@ struct TMappingRequest {
     // the window manager has dropped it.
     bool KeepAbove = false;
     // The longest wait for the answer, counted from the request.
-    std::chrono::milliseconds Bound{80};
+    std::chrono::milliseconds Bound{50};
     // Where the frame was a guess: called once, as soon as the window
     // manager has framed the mapped window, with what it made of it.
     std::function<void(const TFramedWindow&)> Framed;
