@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Measures, by hand, where the real program's window appears under real X11
 window managers, the way the placement test checks it, with the time from
 the request for the frame to the mapping as the program sends them (read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/widgets/CaptionBar.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A title bar drawn by the window itself, where the desktop leaves that to
 // the window (Wayland without server-side decorations): the whole title,
 // and only the buttons the window's style allows.

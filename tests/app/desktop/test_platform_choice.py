@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Which window system the real program takes on a Wayland session that
 also offers X11 (DISPLAY and WAYLAND_DISPLAY both set): X11 where the X
 window manager offers to keep a window above others, Wayland itself where
