@@ -141,9 +141,26 @@ int TForm::OuterHeight() const {
 // The client area goes inside the frame, which the window manager puts
 // around it where it is.
 void TForm::MoveFrameTo(int left, int top) {
+    if (FPendingOuter) {
+        FPendingOuter = QPoint(left, top);
+        return;
+    }
     const TFrameExtents f = FrameExtents();
     setGeometry(QRect(QPoint(left + f.Left, top + f.Top), size()));
     FPlacedAt = geometry().topLeft();
+}
+
+// The handler may set Top and Left one after the other: the window moves
+// once, when it returns.
+void TForm::RunPlacingHandler(void (TForm::*signal)(QObject*), const TFrameExtents& frame) {
+    FShowingFrame = frame;
+    FPendingOuter = QPoint(Left(), Top());
+    const QPoint before = *FPendingOuter;
+    emit(this->*signal)(this);
+    const QPoint outer = *FPendingOuter;
+    FPendingOuter.reset();
+    if (outer != before || signal == &TForm::OnFramed) MoveFrameTo(outer.x(), outer.y());
+    FShowingFrame.reset();
 }
 
 int TForm::MeasureTextHeight(const TFont& font) { return QFontInfo(font.ToQFont()).pixelSize(); }
@@ -206,8 +223,7 @@ void TForm::showEvent(QShowEvent* e) {
             FShowingFrame = ToLogical(forecast->Frame);
         FGuessedFrame = FShowingFrame;
         FPlacedAt.reset();
-        emit OnShow(this);
-        FShowingFrame.reset();
+        RunPlacingHandler(&TForm::OnShow, *FShowingFrame);
     }
     QWidget::showEvent(e);
 }
@@ -225,9 +241,7 @@ void TForm::Reframed(const TFramedWindow& framed) {
     // Placed by a guessed frame, or put elsewhere than asked: a window
     // manager may take the client's place for its frame's at first mapping.
     if (frame == FGuessedFrame && (!FPlacedAt || *FPlacedAt == at)) return;
-    FShowingFrame = frame;
-    emit OnFramed(this);
-    FShowingFrame.reset();
+    RunPlacingHandler(&TForm::OnFramed, frame);
 }
 
 void TForm::closeEvent(QCloseEvent* e) {

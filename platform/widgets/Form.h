@@ -60,8 +60,8 @@ public:
     void SetCaption(const QString& v) { setWindowTitle(v); }
     // Outer position: where the frame's top-left corner is, or will be
     // once the window is shown.
-    int Left() const { return geometry().x() - FrameExtents().Left; }
-    int Top() const { return geometry().y() - FrameExtents().Top; }
+    int Left() const { return FPendingOuter ? FPendingOuter->x() : geometry().x() - FrameExtents().Left; }
+    int Top() const { return FPendingOuter ? FPendingOuter->y() : geometry().y() - FrameExtents().Top; }
     void SetLeft(int v) { MoveFrameTo(v, Top()); }
     void SetTop(int v) { MoveFrameTo(Left(), v); }
     int ClientWidth() const { return FClientWidth; }
@@ -140,6 +140,7 @@ private:
     void ApplySize();
     void MoveFrameTo(int left, int top);
     void Reframed(const TFramedWindow& framed);
+    void RunPlacingHandler(void (TForm::*signal)(QObject*), const TFrameExtents& frame);
     int ToLogical(int devicePixels) const;
     TFrameExtents ToLogical(const TFrameExtents& f) const;
 
@@ -160,6 +161,9 @@ private:
     // and where it put the client.
     std::optional<TFrameExtents> FGuessedFrame;
     std::optional<QPoint> FPlacedAt;
+    // While the show handler or OnFramed runs: the outer position it gives,
+    // applied in one move once it returns.
+    std::optional<QPoint> FPendingOuter;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::TBorderIcons)
