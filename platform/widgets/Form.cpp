@@ -219,8 +219,13 @@ void TForm::showEvent(QShowEvent* e) {
         request.AskFrame = FBorderStyle != bsNone && *FShowingFrame == TFrameExtents{};
         request.KeepAbove = FFormStyle == fsStayOnTop;
         request.Framed = [this](const TFramedWindow& framed) { Reframed(framed); };
-        if (const std::optional<TFrameForecast> forecast = PrepareMapping(windowHandle(), request))
-            FShowingFrame = ToLogical(forecast->Frame);
+        // The wait for the window manager lets the event loop run: the
+        // first painting, slow as it is, waits until the window is mapped.
+        const bool updates = updatesEnabled();
+        setUpdatesEnabled(false);
+        const std::optional<TFrameForecast> forecast = PrepareMapping(windowHandle(), request);
+        setUpdatesEnabled(updates);
+        if (forecast) FShowingFrame = ToLogical(forecast->Frame);
         FGuessedFrame = FShowingFrame;
         FPlacedAt.reset();
         RunPlacingHandler(&TForm::OnShow, *FShowingFrame);
