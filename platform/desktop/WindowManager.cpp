@@ -313,7 +313,9 @@ TFrameForecast TMappingWatch::Ask() {
         FinishIfDone();
         return forecast;
     }
-    if (FRequest.AskFrame && FFrameChanged) {
+    // Read once more when the wait ran out: the answer may have come while
+    // the event loop was busy with something else.
+    if (FRequest.AskFrame && (FFrameChanged || !FBarrierPassed)) {
         FFrameChanged = false;
         if (const std::optional<TFrameExtents> told = ToExtents(
                 Items(FConn, AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL), XCB_ATOM_CARDINAL)))
