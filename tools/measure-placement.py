@@ -70,7 +70,14 @@ def one_start(session, program, fake):
             return None
         return client
 
-    client = desktop.wait_for(shown, 30, what='the window')
+    try:
+        client = desktop.wait_for(shown, 30, what='the window')
+    except AssertionError:
+        found = session.find_client()
+        raise AssertionError('no window: program %s, client %s, framed %s, painted %s' % (
+            'running' if process.poll() is None else 'ended %s' % process.returncode, bool(found),
+            bool(found) and session.frame_of(found).id in history.mapped_at,
+            bool(found) and session.painted(found)))
     client.change_attributes(event_mask=X.PropertyChangeMask)
     desktop.wait_for(lambda: client.get_full_property(extents_atom, Xatom.CARDINAL), 10, what='the frame extents')
     session.settle(client, lambda e: history.see(e, session))
