@@ -45,8 +45,12 @@ struct TAtoms {
 std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cookie, xcb_atom_t type) {
     auto reply = Own(xcb_get_property_reply(c, cookie, nullptr));
     if (!reply || reply->format != 32 || reply->type != type) return {};
-    const auto* items = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    return std::vector<uint32_t>(items, items + xcb_get_property_value_length(reply.get()) / 4);
+    // Copied into a vector of the right size, not built from a range of
+    // pointers into the reply: GCC 12 on arm64 and GCC 14 take the latter
+    // for freeing memory that is not the vector's (-Wfree-nonheap-object).
+    std::vector<uint32_t> items(std::size_t(xcb_get_property_value_length(reply.get())) / 4);
+    if (!items.empty()) std::memcpy(items.data(), xcb_get_property_value(reply.get()), items.size() * 4);
+    return items;
 }
 
 xcb_get_property_cookie_t AskProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
