@@ -10,8 +10,8 @@
 
 class TCustomLabel;
 
-// Makes forms and labels speak through these interfaces; the first call
-// does it, later ones nothing.
+// Makes forms and labels speak through these interfaces. The program's
+// start-up calls it once, before any window exists; later calls do nothing.
 void InstallAccessibility();
 
 class TLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {

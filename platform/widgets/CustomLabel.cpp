@@ -9,10 +9,7 @@
 
 #include <utility>
 
-#include "platform/widgets/Accessible.h"
-
 TCustomLabel::TCustomLabel(QWidget* parent) : QWidget(parent), FFont(new TFont(this)) {
-    InstallAccessibility();
     connect(FFont, &TFont::Changed, this, &TCustomLabel::FontChanged);
     setFocusPolicy(Qt::NoFocus);
     resize(65, 17);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/Form.h"
 
-#include "platform/widgets/Accessible.h"
-
 #include <QCloseEvent>
 #include <QFontInfo>
 
@@ -15,7 +13,6 @@ TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWid
 }
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), FFont(new TFont(this)) {
-    InstallAccessibility();
     connect(FFont, &TFont::Changed, this, [this] { setFont(FFont->ToQFont()); });
     setFont(FFont->ToQFont());
     setAutoFillBackground(true);
