@@ -104,7 +104,7 @@ TEST(MainWindow, LabelProperties) {
         {form->CuLabel3, "ISO", false, clYellow, TCuLabel::cbsLine, clInfoBk, clWindowText, -12},
         {form->lblEV, "EV 14.0", false, clYellow, TCuLabel::cbsSingle, clInfoBk, clWindowText, -16},
         {form->lblCom, "晴れ", false, clYellow, TCuLabel::cbsSingle, clInactiveCaption, clPurple, -15},
-        {form->lblUrl, LUMENO_MAKERS_URL, true, clMaroon, TCuLabel::cbsNone, clBtnFace, clInactiveCaption, -12},
+        {form->lblUrl, LUMENO_MAKERS_URL, true, clBtnText, TCuLabel::cbsNone, clBtnFace, clHotLight, -12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.l->objectName().toStdString());
@@ -237,10 +237,10 @@ TEST_F(ShownWindow, ShownAQuarterDownAndCentred) {
 TEST_F(ShownWindow, LinkLabelHoverAndClick) {
     UrlCatcher catcher;
     SendEnter(form->lblUrl, QPoint(3, 3));
-    EXPECT_EQ(form->lblUrl->Font()->Color(), clMaroon);
+    EXPECT_EQ(form->lblUrl->Font()->Color(), clBtnText);
     QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
     SendLeave(form->lblUrl);
-    EXPECT_EQ(form->lblUrl->Font()->Color(), clInactiveCaption);
+    EXPECT_EQ(form->lblUrl->Font()->Color(), clHotLight);
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0].toString(), form->lblUrl->Caption());
     EXPECT_TRUE(form->isVisible());
@@ -273,12 +273,13 @@ TEST(MainWindowTheme, EveryCaptionIsLegible) {
             EXPECT_GE(ContrastRatio(ToQColor(l->Font()->Color()), ToQColor(l->Color())), 4.5)
                 << theme.name << " " << l->objectName().toStdString();
         }
-        // The link is drawn in the inactive caption colour on the window's
-        // face: legible on dark faces, faint on light ones by design.
-        if (theme.palette.color(QPalette::Button).lightness() < 128) {
-            EXPECT_GE(ContrastRatio(ToQColor(form->lblUrl->Font()->Color()), ToQColor(form->lblUrl->Color())), 4.5)
-                << theme.name;
-        }
+        // The link, as it is and under the pointer.
+        const QColor face = ToQColor(form->lblUrl->Color());
+        EXPECT_GE(ContrastRatio(ToQColor(form->lblUrl->Font()->Color()), face), 4.5) << theme.name;
+        EXPECT_GE(ContrastRatio(ToQColor(form->lblUrl->MouseInColor()), face), 4.5) << theme.name << " hover";
+        SendEnter(form->lblUrl);
+        EXPECT_GE(ContrastRatio(ToQColor(form->lblUrl->Font()->Color()), face), 4.5) << theme.name << " hovered";
+        SendLeave(form->lblUrl);
     }
     QApplication::setPalette(saved);
 }
