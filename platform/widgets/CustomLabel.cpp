@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,6 +43,11 @@ void TCustomLabel::SetCaption(const QString& v) {
 
 bool TCustomLabel::IsClickHandled() const {
     return isSignalConnected(QMetaMethod::fromSignal(&TCustomLabel::OnClick));
+}
+
+void TCustomLabel::SetTabOrder(int v) {
+    FTabOrder = v;
+    setFocusPolicy(v >= 0 ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TCustomLabel::SetColor(TColor v) {
@@ -194,6 +200,13 @@ void TCustomLabel::paintEvent(QPaintEvent*) {
     FCanvas = &canvas;
     Paint();
     FCanvas = nullptr;
+    if (hasFocus()) {
+        // The focus mark: a dotted frame along the edges in the text
+        // colour, which is as legible on the label as its caption.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ToQColor(FFont->Color()), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void TCustomLabel::CMMouseEnter() { emit OnMouseEnter(this); }
@@ -206,4 +219,23 @@ void TCustomLabel::leaveEvent(QEvent*) { CMMouseLeave(); }
 
 void TCustomLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+}
+
+void TCustomLabel::keyPressEvent(QKeyEvent* e) {
+    const bool activates = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (activates && !e->isAutoRepeat() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TCustomLabel::focusInEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void TCustomLabel::focusOutEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusOutEvent(e);
 }

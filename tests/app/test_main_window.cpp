@@ -132,7 +132,10 @@ TEST(MainWindow, LabelProperties) {
         EXPECT_EQ(c.l->Layout(), TCustomLabel::tlCenter);
         EXPECT_FALSE(c.l->ParentColor());
         EXPECT_FALSE(c.l->ParentFont());
-        EXPECT_EQ(c.l->focusPolicy(), Qt::NoFocus);
+        // Only the link takes the focus, and only from the Tab key, after
+        // the three lists.
+        EXPECT_EQ(c.l->TabOrder(), c.l == form->lblUrl ? 3 : -1);
+        EXPECT_EQ(c.l->focusPolicy(), c.l == form->lblUrl ? Qt::TabFocus : Qt::NoFocus);
         EXPECT_EQ(c.l->cursor().shape(), Qt::ArrowCursor);
     }
 }
@@ -213,15 +216,24 @@ TEST_F(ShownWindow, ASelectionClearedByCodeEmptiesBothLabels) {
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
 }
 
-TEST_F(ShownWindow, TabMovesFromIsoToApertureToShutterSpeed) {
+TEST_F(ShownWindow, TabMovesFromIsoToApertureToShutterSpeedToTheLink) {
+    EXPECT_EQ(form->LstISO->TabOrder(), 0);
+    EXPECT_EQ(form->LstAV->TabOrder(), 1);
+    EXPECT_EQ(form->LstTV->TabOrder(), 2);
     form->LstISO->setFocus();
     ASSERT_TRUE(form->LstISO->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (QWidget* next : {static_cast<QWidget*>(form->LstAV), static_cast<QWidget*>(form->LstTV),
+                          static_cast<QWidget*>(form->lblUrl), static_cast<QWidget*>(form->LstISO)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->lblUrl);
+    // The mouse does not move the focus to the link.
+    form->LstAV->setFocus();
+    UrlCatcher catcher;
+    QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_EQ(QApplication::focusWidget(), form->LstAV);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->LstTV);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->LstISO);
 }
 
 // The headless screen is 800 x 800 and frames a window with two pixels on
@@ -244,6 +256,19 @@ TEST_F(ShownWindow, LinkLabelHoverAndClick) {
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0].toString(), form->lblUrl->Caption());
     EXPECT_TRUE(form->isVisible());
+}
+
+// Tabbed to, Enter or Space opens the address as a click does.
+TEST_F(ShownWindow, TheLinkOpensFromTheKeyboard) {
+    UrlCatcher catcher;
+    form->LstTV->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->lblUrl);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(catcher.urls.size(), 2);
+    for (const QUrl& url : catcher.urls) EXPECT_EQ(url.toString(), form->lblUrl->Caption());
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
 }
 
 // Shown once, placed once: painting does not place the window again.
