@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "app/Translations.h"
 #include "app/untMain.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/Startup.h"
@@ -83,6 +84,7 @@ int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afte
         std::fprintf(stderr, "lumeno: no font with Japanese characters is installed; install fonts-ipafont-gothic\n");
     QApplication::setWindowIcon(MainIcon());
     InstallAccessibility();
+    InstallTranslations();
 
     QString error;
     std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QScreen>
 
+#include "app/Translations.h"
 #include "calc/Exposure.h"
 #include "util/Utils.h"
 
@@ -81,11 +82,14 @@ void TfrmMain::LstTVClick(QObject*) {
     if (i < 0 || j < 0 || k < 0) {
         lblEV->SetCaption(QString());
         lblCom->SetCaption(QString());
+        lblCom->SetHint(QString());
         return;
     }
     const Extended sum = ExposureSum(i, j, k);
     lblEV->SetCaption(QString::fromStdString(EvCaption(sum, DecimalSeparator())));
     lblCom->SetCaption(QString::fromStdString(SceneCaption(sum)));
+    // Where the locale is not Japanese, the scene's gloss as its hint.
+    lblCom->SetHint(SceneGloss(lblCom->Caption()));
 }
 
 void TfrmMain::FormShow(QObject*) {

@@ -14,6 +14,7 @@ set -euo pipefail
 run=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-wayland libxcb1-dev
+  qt6-tools-dev qt6-l10n-tools
   libboost-dev
   fonts-ipafont-gothic fontconfig
 )

@@ -45,6 +45,17 @@ bool TCustomLabel::IsClickHandled() const {
     return isSignalConnected(QMetaMethod::fromSignal(&TCustomLabel::OnClick));
 }
 
+void TCustomLabel::SetHint(const QString& v) {
+    if (v == toolTip()) return;
+    // The toolkit describes a widget by its tooltip when it has no other
+    // description; a screen reader, when one listens, is told of the change.
+    setToolTip(v);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+    }
+}
+
 void TCustomLabel::SetTabOrder(int v) {
     FTabOrder = v;
     setFocusPolicy(v >= 0 ? Qt::TabFocus : Qt::NoFocus);

@@ -40,6 +40,7 @@ public:
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
 
     explicit TCustomLabel(QWidget* parent = nullptr);
 
@@ -67,6 +68,9 @@ public:
     // Position among the owner's controls in the Tab key's order; -1, the
     // default, for none.
     int TabOrder() const override { return FTabOrder; }
+    // Shown as a tooltip while the pointer rests on the label, and told to
+    // assistive technology as the label's description; empty for none.
+    QString Hint() const { return toolTip(); }
 
     void SetAlignment(TAlignment v);
     void SetCaption(const QString& v);
@@ -80,6 +84,7 @@ public:
     void SetWordWrap(bool v);
     void SetAutoSize(bool v);
     void SetTabOrder(int v);
+    void SetHint(const QString& v);
 
     // The canvas of the painting under way; null outside painting.
     TCanvas* Canvas() const { return FCanvas; }

@@ -3,7 +3,9 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QSet>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QTest>
@@ -12,7 +14,9 @@
 #include "tests/support/Events.h"
 #include "tools/DarkPalettes.h"
 #include "tests/support/UrlCatcher.h"
+#include "app/Translations.h"
 #include "app/untMain.h"
+#include "calc/Exposure.h"
 
 namespace {
 
@@ -334,6 +338,59 @@ TEST(MainWindowLocale, CommaLocaleShowsCommas) {
     EXPECT_EQ(form->LstTV->item(27)->text(), "1/500");
     EXPECT_EQ(form->LstISO->item(0)->text(), "51200");
     EXPECT_EQ(form->lblEV->Caption(), "EV 14,0");
+}
+
+// The scene stays Japanese on screen; outside a Japanese locale it carries
+// a gloss, English where the program has no glossary for the language, as
+// its tooltip and accessible description, updated with every result.
+TEST(MainWindowGloss, TheSceneCarriesAGlossOutsideAJapaneseLocale) {
+    const struct {
+        QLocale locale;
+        const char* gloss;
+    } cases[] = {{QLocale::c(), "sunny"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "sunny"},
+                 {QLocale(QLocale::German, QLocale::Germany), "sunny"},
+                 {QLocale(QLocale::Japanese, QLocale::Japan), ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        InstallTranslations(c.locale);
+        auto form = Create();
+        EXPECT_EQ(form->lblCom->Caption(), "晴れ");
+        EXPECT_EQ(form->lblCom->Hint(), QString::fromUtf8(c.gloss));
+        EXPECT_EQ(form->lblCom->toolTip(), QString::fromUtf8(c.gloss));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(form->lblCom)->text(QAccessible::Description),
+                  QString::fromUtf8(c.gloss));
+        form->LstISO->SetItemIndex(35);  // ISO 125: EV 13.7
+        form->LstTVClick(form->LstISO);
+        EXPECT_EQ(form->lblCom->Caption(), "明るい曇り");
+        EXPECT_EQ(form->lblCom->Hint(), *c.gloss ? QStringLiteral("bright overcast") : QString());
+        form->LstAV->SetItemIndex(-1);
+        form->LstTVClick(nullptr);
+        EXPECT_EQ(form->lblCom->Hint(), QString());
+    }
+    InstallTranslations(QLocale::c());
+}
+
+// Every one of the fifteen bands has its own English gloss, kept in the
+// glossary rather than in the code.
+TEST(MainWindowGloss, EveryBandHasItsOwnEnglishGloss) {
+    InstallTranslations(QLocale::c());
+    QSet<QString> seen;
+    for (const char* scene : AllSceneCaptions()) {
+        const QString gloss = SceneGloss(QString::fromUtf8(scene));
+        EXPECT_FALSE(gloss.isEmpty()) << scene;
+        for (QChar ch : gloss) EXPECT_LT(ch.unicode(), 0x80) << scene;
+        EXPECT_FALSE(seen.contains(gloss)) << scene;
+        seen.insert(gloss);
+    }
+    EXPECT_EQ(seen.size(), 15);
+    EXPECT_EQ(SceneGloss(QStringLiteral("晴れ")), "sunny");
+    EXPECT_EQ(SceneGloss(QStringLiteral("明るい曇り")), "bright overcast");
+    EXPECT_EQ(SceneGloss(QString()), QString());
+    EXPECT_EQ(SceneGloss(QStringLiteral("not a scene")), QString());
+    InstallTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+    EXPECT_EQ(SceneGloss(QStringLiteral("晴れ")), QString());
+    InstallTranslations(QLocale::c());
 }
 
 TEST(MainWindowLayout, BadLayoutGivesNoWindow) {

@@ -57,6 +57,22 @@ TEST(FormAccessible, AFormIsAWindowNamedByItsCaption) {
     EXPECT_EQ(a->text(QAccessible::Name), "Lumeno  Ver1.00");
 }
 
+// A label's hint is its tooltip and what assistive technology is told as
+// its description.
+TEST(LabelAccessible, TheHintIsTheTooltipAndTheDescription) {
+    TCustomLabel label;
+    label.SetCaption(QStringLiteral("晴れ"));
+    QAccessibleInterface* a = Of(&label);
+    EXPECT_EQ(a->text(QAccessible::Description), QString());
+    label.SetHint(QStringLiteral("sunny"));
+    EXPECT_EQ(label.Hint(), "sunny");
+    EXPECT_EQ(label.toolTip(), "sunny");
+    EXPECT_EQ(a->text(QAccessible::Description), "sunny");
+    EXPECT_EQ(a->text(QAccessible::Name), "晴れ");
+    label.SetHint(QString());
+    EXPECT_EQ(a->text(QAccessible::Description), QString());
+}
+
 TEST(LabelAccessible, TheNameFollowsTheCaption) {
     TCustomLabel label;
     label.SetCaption(QStringLiteral("EV 14.0"));
