@@ -75,10 +75,12 @@ void TfrmMain::FormCreate(QObject*) {
     LstTVClick(nullptr);
 }
 
-void TfrmMain::LstTVClick(QObject*) {
+void TfrmMain::LstTVClick(QObject* Sender) {
     const int i = LstTV->ItemIndex();
     const int j = LstAV->ItemIndex();
     const int k = LstISO->ItemIndex();
+    // An earlier outcome no longer holds.
+    for (TListBox* list : {LstTV, LstAV, LstISO}) list->ForgetOutcome();
     if (i < 0 || j < 0 || k < 0) {
         lblEV->SetCaption(QString());
         lblCom->SetCaption(QString());
@@ -90,6 +92,14 @@ void TfrmMain::LstTVClick(QObject*) {
     lblCom->SetCaption(QString::fromStdString(SceneCaption(sum)));
     // Where the locale is not Japanese, the scene's gloss as its hint.
     lblCom->SetHint(SceneGloss(lblCom->Caption()));
+    // A screen reader says the result once, after the value just chosen:
+    // "EV 13.7, bright overcast" (the scene in Japanese in a Japanese locale).
+    if (auto* list = qobject_cast<TListBox*>(Sender)) list->TellOutcome(SpokenResult());
+}
+
+QString TfrmMain::SpokenResult() const {
+    const QString scene = lblCom->Hint().isEmpty() ? lblCom->Caption() : lblCom->Hint();
+    return lblEV->Caption() + QStringLiteral(", ") + scene;
 }
 
 void TfrmMain::FormShow(QObject*) {

@@ -48,6 +48,10 @@ public slots:
     void FormShow(QObject* Sender);
     void FormClose(QObject* Sender, TForm::TCloseAction& Action);
     void lblUrlClick(QObject* Sender);
+
+public:
+    // The result as a screen reader says it: "EV 13.7, bright overcast".
+    QString SpokenResult() const;
 };
 
 // The one main window while it exists.

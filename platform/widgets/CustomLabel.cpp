@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/CustomLabel.h"
 
+#include "platform/widgets/Accessible.h"
+
 #include <QAccessible>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -33,11 +35,11 @@ void TCustomLabel::SetCaption(const QString& v) {
     // A screen reader, when one listens, speaks the new caption. (Asked
     // when none listens, the toolkit would still make the label's
     // accessible interface.)
-    if (QAccessible::isActive()) {
+    if (AccessibilityListens()) {
         QAccessibleEvent name(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&name);
+        TellAssistiveTechnology(name);
         QAccessibleTextUpdateEvent text(this, 0, old, v);
-        QAccessible::updateAccessibility(&text);
+        TellAssistiveTechnology(text);
     }
 }
 
@@ -50,9 +52,9 @@ void TCustomLabel::SetHint(const QString& v) {
     // The toolkit describes a widget by its tooltip when it has no other
     // description; a screen reader, when one listens, is told of the change.
     setToolTip(v);
-    if (QAccessible::isActive()) {
+    if (AccessibilityListens()) {
         QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&description);
+        TellAssistiveTechnology(description);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "tests/support/Events.h"
+#include "tests/support/Heard.h"
 #include "tools/DarkPalettes.h"
 #include "tests/support/UrlCatcher.h"
 #include "app/Translations.h"
@@ -238,6 +239,82 @@ TEST_F(ShownWindow, TabMovesFromIsoToApertureToShutterSpeedToTheLink) {
     UrlCatcher catcher;
     QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_EQ(QApplication::focusWidget(), form->LstAV);
+}
+
+// After every choice, keyboard or pointer, a screen reader is given the
+// result once, after the value chosen: carried by the chosen item where a
+// key moved the focus onto it, announced at once otherwise.
+TEST_F(ShownWindow, EveryChoiceToldOnceAfterTheValue) {
+    InstallTranslations(QLocale::c());
+    Heard heard;
+    // What was told that a screen reader speaks by itself: a notice shown,
+    // or an item given a description.
+    auto utterances = [&heard] {
+        QStringList out;
+        for (const HeardEvent& e : heard.events) {
+            if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) out << "notice: " + e.name;
+            if (e.type == QAccessible::DescriptionChanged && e.child >= 0 && !e.description.isEmpty())
+                out << e.object->objectName() + " item: " + e.description;
+        }
+        heard.Clear();
+        return out;
+    };
+    auto described = [this] {
+        QStringList out;
+        for (TListBox* l : {form->LstISO, form->LstAV, form->LstTV})
+            if (l->DescribedIndex() >= 0)
+                out << l->item(l->DescribedIndex())->text() + ": " +
+                           l->item(l->DescribedIndex())->data(Qt::AccessibleDescriptionRole).toString();
+        return out;
+    };
+    form->LstISO->setFocus();
+    QTest::keyClick(form->LstISO, Qt::Key_Down);  // ISO 80
+    EXPECT_EQ(utterances(), QStringList{"LstISO item: EV 14.3, sunny"});
+    EXPECT_EQ(described(), QStringList{"80: EV 14.3, sunny"});
+    form->LstAV->setFocus();
+    QTest::keyClick(form->LstAV, Qt::Key_Down);  // F6.3
+    EXPECT_EQ(utterances(), QStringList{"LstAV item: EV 14.6, sunny"});
+    EXPECT_EQ(described(), QStringList{"F6.3: EV 14.6, sunny"});
+    ClickItem(form->LstISO, 35);  // ISO 125, by the pointer
+    EXPECT_EQ(utterances(), QStringList{"notice: 125, EV 14.0, sunny"});
+    EXPECT_TRUE(described().isEmpty());
+    ClickItem(form->LstAV, 14);  // back to F5.6
+    EXPECT_EQ(utterances(), QStringList{"notice: F5.6, EV 13.7, bright overcast"});
+    form->LstTV->setFocus();
+    QTest::keyClick(form->LstTV, Qt::Key_End);  // 1/8000
+    EXPECT_EQ(utterances(), QStringList{"LstTV item: EV 17.7, extremely bright scene"});
+    ClickItem(form->LstTV, 43);  // the chosen row again: no choice, nothing said
+    EXPECT_TRUE(utterances().isEmpty());
+    // Set from code (the start-up's own choice), nothing is said.
+    form->LstTVClick(nullptr);
+    EXPECT_TRUE(utterances().isEmpty());
+    EXPECT_TRUE(described().isEmpty());
+}
+
+// In a Japanese locale the scene is said as it is shown.
+TEST_F(ShownWindow, InAJapaneseLocaleTheSceneIsSaidAsShown) {
+    InstallTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+    form->LstTVClick(nullptr);
+    form->LstISO->setFocus();
+    QTest::keyClick(form->LstISO, Qt::Key_Down);
+    EXPECT_EQ(form->LstISO->item(37)->data(Qt::AccessibleDescriptionRole).toString(), "EV 14.3, 晴れ");
+    EXPECT_EQ(form->SpokenResult(), "EV 14.3, 晴れ");
+    InstallTranslations(QLocale::c());
+}
+
+// Tabbing into a list, a screen reader is taken to its selected item.
+TEST_F(ShownWindow, TabIntoAListPutsTheFocusOnItsSelectedItem) {
+    form->LstISO->setFocus();
+    QApplication::processEvents();
+    Heard heard;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->LstAV);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.Of(QAccessible::Focus).isEmpty(); }));
+    const HeardEvent focus = heard.Of(QAccessible::Focus).first();
+    EXPECT_EQ(focus.object, form->LstAV);
+    EXPECT_EQ(focus.child, 14);
+    EXPECT_EQ(focus.name, "F5.6");
+    EXPECT_EQ(focus.role, QAccessible::ListItem);
 }
 
 // The headless screen is 800 x 800 and frames a window with two pixels on
