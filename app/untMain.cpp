@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "app/untMain.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 
 #include "app/Translations.h"
 #include "calc/Exposure.h"
+#include "platform/widgets/Accessible.h"
 #include "util/Utils.h"
 
 TfrmMain* frmMain = nullptr;
 
-TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {}
+TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &TfrmMain::CopyResult);
+}
 
 TfrmMain::~TfrmMain() {
     if (frmMain == this) frmMain = nullptr;
@@ -113,4 +120,33 @@ void TfrmMain::FormShow(QObject*) {
 
 void TfrmMain::FormClose(QObject*, TForm::TCloseAction&) {}
 
-void TfrmMain::lblUrlClick(QObject*) { ExecuteFile(this, lblUrl->Caption(), QString(), false); }
+void TfrmMain::lblUrlClick(QObject*) {
+    const QString address = lblUrl->Caption();
+    if (ExecuteFile(this, address, QString(), false)) return;
+    // The desktop took no program for it: a short message says so, naming
+    // the address. The window stays usable.
+    auto* message = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                    tr("No program could open this address:") + u'\n' + address, QMessageBox::Ok, this);
+    message->setObjectName(QStringLiteral("openFailed"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+}
+
+QString TfrmMain::ResultLine() const {
+    const QList<const TListBox*> lists = {LstISO, LstAV, LstTV};
+    QStringList parts;
+    for (const TListBox* list : lists) {
+        if (list->ItemIndex() < 0) return QString();
+        parts << list->item(list->ItemIndex())->text();
+    }
+    parts[0].prepend(QStringLiteral("ISO "));
+    parts << lblEV->Caption() << lblCom->Caption();
+    return parts.join(QStringLiteral("  "));
+}
+
+void TfrmMain::CopyResult() {
+    const QString line = ResultLine();
+    if (line.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(line);
+    Announce(this, tr("Result copied to the clipboard"));
+}

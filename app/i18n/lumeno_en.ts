@@ -64,4 +64,15 @@
         <translation>extremely bright scene</translation>
     </message>
 </context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>No program could open this address:</source>
+        <translation>No program could open this address:</translation>
+    </message>
+    <message>
+        <source>Result copied to the clipboard</source>
+        <translation>Result copied to the clipboard</translation>
+    </message>
+</context>
 </TS>

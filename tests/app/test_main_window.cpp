@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
 #include <QSet>
 #include <QDesktopServices>
 #include <QLocale>
@@ -350,6 +352,65 @@ TEST_F(ShownWindow, TheLinkOpensFromTheKeyboard) {
     ASSERT_EQ(catcher.urls.size(), 2);
     for (const QUrl& url : catcher.urls) EXPECT_EQ(url.toString(), form->lblUrl->Caption());
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
+}
+
+// The platform's Copy key, wherever the focus is, puts the settings and the
+// result on the clipboard as one line, and a screen reader hears so.
+TEST_F(ShownWindow, CopyPutsTheResultLineOnTheClipboard) {
+    Heard heard;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (QWidget* focus : {static_cast<QWidget*>(form->LstISO), static_cast<QWidget*>(form->LstTV),
+                           static_cast<QWidget*>(form->lblUrl)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        clipboard->setText(QStringLiteral("before"));
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        QTest::keySequence(focus, QKeySequence::Copy);
+        EXPECT_EQ(clipboard->text(), "ISO 100  F5.6  1/500  EV 14.0  晴れ");
+    }
+    ASSERT_EQ(heard.Of(QAccessible::ObjectShow).size(), 3);
+    EXPECT_EQ(heard.Of(QAccessible::ObjectShow).last().name, "Result copied to the clipboard");
+    ClickItem(form->LstISO, 37);  // ISO 80
+    ClickItem(form->LstTV, 43);   // 1/8000
+    QTest::keySequence(form.get(), QKeySequence::Copy);
+    EXPECT_EQ(clipboard->text(), "ISO 80  F5.6  1/8000  EV 18.3  超明るいシーン");
+    // With a list that has no selection there is nothing to copy.
+    clipboard->setText(QStringLiteral("before"));
+    form->LstAV->SetItemIndex(-1);
+    form->LstTVClick(nullptr);
+    QTest::keySequence(form.get(), QKeySequence::Copy);
+    EXPECT_EQ(clipboard->text(), "before");
+}
+
+TEST(MainWindowCopy, TheLineUsesTheLocalesDecimalSeparator) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto form = Create();
+    QLocale::setDefault(saved);
+    EXPECT_EQ(form->ResultLine(), "ISO 100  F5,6  1/500  EV 14,0  晴れ");
+}
+
+// When the desktop can open no program for the address, a short message
+// says so and names it; the window stays usable. (Headless, the desktop
+// opens nothing unless a test catches the address.)
+TEST_F(ShownWindow, ALinkThatCannotBeOpenedSaysSo) {
+    auto message = [this] { return form->findChild<QMessageBox*>(QStringLiteral("openFailed")); };
+    {
+        UrlCatcher catcher;
+        QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
+        EXPECT_EQ(catcher.urls.size(), 1);
+        EXPECT_FALSE(message());
+    }
+    QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
+    ASSERT_TRUE(message());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(message()));
+    EXPECT_EQ(message()->text(), "No program could open this address:\n" + form->lblUrl->Caption());
+    EXPECT_EQ(message()->icon(), QMessageBox::Warning);
+    EXPECT_EQ(message()->windowTitle(), form->windowTitle());
+    message()->accept();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message(); }));  // gone once read
+    ClickItem(form->LstISO, 35);
+    EXPECT_EQ(form->lblEV->Caption(), "EV 13.7");
 }
 
 // Shown once, placed once: painting does not place the window again.
