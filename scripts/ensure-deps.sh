@@ -25,6 +25,7 @@ test=(
   xvfb xauth x11-utils imagemagick
   openbox python3 python3-xlib
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng xdotool xclip
   desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 
