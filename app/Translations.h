@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's texts in the user's language, from the glossaries built into
 // it (app/i18n, a Qt translation file per language, English first). The
 // scene descriptions stay Japanese on screen; where the user's locale is not

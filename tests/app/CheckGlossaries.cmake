@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Gathers the marked texts of SOURCES into a copy of each glossary, as the
 # update_translations target does, and fails when that changes the copy (a
 # text missing or no longer used) or when a glossary holds an untranslated

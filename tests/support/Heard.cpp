@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/support/Heard.h"
 
 #include "platform/widgets/Accessible.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology is told, recorded in process: while a Heard
 // exists, the program believes a screen reader listens, and every event the
 // program tells it is kept here, with what the object was at that moment.

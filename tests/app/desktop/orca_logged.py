@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Runs Orca as its own command does, with two differences that a test
 needs: the debug file is written line by line, so that what Orca has
 spoken can be read while it runs, and Orca looks for no other Orca.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What a screen reader really speaks: the real program with Orca itself.
 
 Run under a session bus of its own (tests/support/contained.py

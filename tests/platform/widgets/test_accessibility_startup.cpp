@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The accessibility interfaces come from the program's start-up, once:
 // making labels and forms installs nothing. Its own entry, without the
 // shared one that installs them as the start-up does.
