@@ -56,9 +56,10 @@ public:
     // to, to be spoken once, after the chosen item's own text. A choice made
     // from the keyboard moves the focus onto the chosen item, and a screen
     // reader reads an item's description along with it: the item carries
-    // the outcome as its description. Any other choice (the pointer, or
-    // assistive technology itself) moves nothing a screen reader speaks:
-    // the item's text and the outcome are announced at once.
+    // the outcome as its description. Any other choice (the pointer,
+    // assistive technology itself, a key that selects the item the focus is
+    // on already) moves nothing a screen reader speaks: the item's text and
+    // the outcome are announced at once.
     void TellOutcome(const QString& outcome);
     // The outcome of an earlier choice here no longer holds: no item of
     // this list carries it any more.
