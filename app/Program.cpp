@@ -5,9 +5,11 @@
 
 #include <cstdio>
 
+#include "app/Translations.h"
 #include "app/untMain.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/Startup.h"
+#include "platform/widgets/Accessible.h"
 
 namespace {
 
@@ -81,6 +83,8 @@ int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afte
     if (!TFont::ResolveFaces())
         std::fprintf(stderr, "lumeno: no font with Japanese characters is installed; install fonts-ipafont-gothic\n");
     QApplication::setWindowIcon(MainIcon());
+    InstallAccessibility();
+    InstallTranslations();
 
     QString error;
     std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);

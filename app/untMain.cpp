@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "app/untMain.h"
 
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMessageBox>
 #include <QScreen>
+#include <QShortcut>
 
+#include "app/Translations.h"
 #include "calc/Exposure.h"
+#include "platform/widgets/Accessible.h"
 #include "util/Utils.h"
 
 TfrmMain* frmMain = nullptr;
@@ -15,6 +20,8 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
     // Where the desktop frames the window only once it is shown, the show
     // handler's placement is made again with the real frame.
     connect(this, &TForm::OnFramed, this, &TfrmMain::FormShow);
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, &TfrmMain::CopyResult);
 }
 
 TfrmMain::~TfrmMain() {
@@ -78,18 +85,31 @@ void TfrmMain::FormCreate(QObject*) {
     LstTVClick(nullptr);
 }
 
-void TfrmMain::LstTVClick(QObject*) {
+void TfrmMain::LstTVClick(QObject* Sender) {
     const int i = LstTV->ItemIndex();
     const int j = LstAV->ItemIndex();
     const int k = LstISO->ItemIndex();
+    // An earlier outcome no longer holds.
+    for (TListBox* list : {LstTV, LstAV, LstISO}) list->ForgetOutcome();
     if (i < 0 || j < 0 || k < 0) {
         lblEV->SetCaption(QString());
         lblCom->SetCaption(QString());
+        lblCom->SetHint(QString());
         return;
     }
     const Extended sum = ExposureSum(i, j, k);
     lblEV->SetCaption(QString::fromStdString(EvCaption(sum, DecimalSeparator())));
     lblCom->SetCaption(QString::fromStdString(SceneCaption(sum)));
+    // Where the locale is not Japanese, the scene's gloss as its hint.
+    lblCom->SetHint(SceneGloss(lblCom->Caption()));
+    // A screen reader says the result once, after the value just chosen:
+    // "EV 13.7, bright overcast" (the scene in Japanese in a Japanese locale).
+    if (auto* list = qobject_cast<TListBox*>(Sender)) list->TellOutcome(SpokenResult());
+}
+
+QString TfrmMain::SpokenResult() const {
+    const QString scene = lblCom->Hint().isEmpty() ? lblCom->Caption() : lblCom->Hint();
+    return lblEV->Caption() + QStringLiteral(", ") + scene;
 }
 
 void TfrmMain::FormShow(QObject*) {
@@ -103,4 +123,33 @@ void TfrmMain::FormShow(QObject*) {
 
 void TfrmMain::FormClose(QObject*, TForm::TCloseAction&) {}
 
-void TfrmMain::lblUrlClick(QObject*) { ExecuteFile(this, lblUrl->Caption(), QString(), false); }
+void TfrmMain::lblUrlClick(QObject*) {
+    const QString address = lblUrl->Caption();
+    if (ExecuteFile(this, address, QString(), false)) return;
+    // The desktop took no program for it: a short message says so, naming
+    // the address. The window stays usable.
+    auto* message = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                    tr("No program could open this address:") + u'\n' + address, QMessageBox::Ok, this);
+    message->setObjectName(QStringLiteral("openFailed"));
+    message->setAttribute(Qt::WA_DeleteOnClose);
+    message->open();
+}
+
+QString TfrmMain::ResultLine() const {
+    const QList<const TListBox*> lists = {LstISO, LstAV, LstTV};
+    QStringList parts;
+    for (const TListBox* list : lists) {
+        if (list->ItemIndex() < 0) return QString();
+        parts << list->item(list->ItemIndex())->text();
+    }
+    parts[0].prepend(QStringLiteral("ISO "));
+    parts << lblEV->Caption() << lblCom->Caption();
+    return parts.join(QStringLiteral("  "));
+}
+
+void TfrmMain::CopyResult() {
+    const QString line = ResultLine();
+    if (line.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(line);
+    Announce(this, tr("Result copied to the clipboard"));
+}

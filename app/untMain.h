@@ -48,6 +48,17 @@ public slots:
     void FormShow(QObject* Sender);
     void FormClose(QObject* Sender, TForm::TCloseAction& Action);
     void lblUrlClick(QObject* Sender);
+
+public:
+    // The result as a screen reader says it: "EV 13.7, bright overcast".
+    QString SpokenResult() const;
+    // The three settings and the result on one line, as the window shows
+    // them: "ISO 100  F5.6  1/500  EV 14.0  晴れ"; empty while a list has
+    // no selection.
+    QString ResultLine() const;
+    // The platform's Copy key (Ctrl+C), anywhere in the window: puts the
+    // result line on the clipboard and tells a screen reader so.
+    void CopyResult();
 };
 
 // The one main window while it exists.

@@ -2,6 +2,9 @@
 // The exposure sum of three table entries and the texts shown for it.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "calc/EvTables.h"
@@ -30,29 +33,41 @@ std::string EvCaption(const T& sum, std::string_view decimalSeparator) {
     return "EV " + FormatFixed(sum, 1, decimalSeparator);
 }
 
+// Marks a text for the translation tools, which read it as Qt's
+// QT_TRANSLATE_NOOP: they collect the scene descriptions into the program's
+// glossaries (app/i18n). It is no code, and this folder stays free of Qt.
+#define LUMENO_TRANSLATABLE(context, text) text
+
 namespace exposure_detail {
 struct Band {
     float Threshold;
     const char* Text;
 };
-inline constexpr const char* BelowFirstBand = "超暗いシーン";
+inline constexpr const char* BelowFirstBand = LUMENO_TRANSLATABLE("Scene", "超暗いシーン");
 inline constexpr Band Bands[] = {
-    {1.0f, "暗い夜景"},
-    {3.0f, "夜景・暗いバーやレストラン"},
-    {5.0f, "明るい夜景・夜間の家庭室内"},
-    {7.0f, "夕景・通常の舞台"},
-    {8.0f, "夕景・室内スポーツ"},
-    {9.0f, "明るい舞台・ナイター"},
-    {10.0f, "ナイター"},
-    {11.0f, "暗い曇り"},
-    {12.0f, "曇り・日陰"},
-    {13.0f, "明るい曇り"},
-    {14.0f, "晴れ"},
-    {15.0f, "快晴"},
-    {16.0f, "快晴時の海・山・雪景色"},
-    {17.0f, "超明るいシーン"},
+    {1.0f, LUMENO_TRANSLATABLE("Scene", "暗い夜景")},
+    {3.0f, LUMENO_TRANSLATABLE("Scene", "夜景・暗いバーやレストラン")},
+    {5.0f, LUMENO_TRANSLATABLE("Scene", "明るい夜景・夜間の家庭室内")},
+    {7.0f, LUMENO_TRANSLATABLE("Scene", "夕景・通常の舞台")},
+    {8.0f, LUMENO_TRANSLATABLE("Scene", "夕景・室内スポーツ")},
+    {9.0f, LUMENO_TRANSLATABLE("Scene", "明るい舞台・ナイター")},
+    {10.0f, LUMENO_TRANSLATABLE("Scene", "ナイター")},
+    {11.0f, LUMENO_TRANSLATABLE("Scene", "暗い曇り")},
+    {12.0f, LUMENO_TRANSLATABLE("Scene", "曇り・日陰")},
+    {13.0f, LUMENO_TRANSLATABLE("Scene", "明るい曇り")},
+    {14.0f, LUMENO_TRANSLATABLE("Scene", "晴れ")},
+    {15.0f, LUMENO_TRANSLATABLE("Scene", "快晴")},
+    {16.0f, LUMENO_TRANSLATABLE("Scene", "快晴時の海・山・雪景色")},
+    {17.0f, LUMENO_TRANSLATABLE("Scene", "超明るいシーン")},
 };
 }  // namespace exposure_detail
+
+// Every scene description, from the darkest band to the brightest.
+inline std::array<const char*, 15> AllSceneCaptions() {
+    std::array<const char*, 15> all{exposure_detail::BelowFirstBand};
+    for (std::size_t i = 0; i < std::size(exposure_detail::Bands); ++i) all[i + 1] = exposure_detail::Bands[i].Text;
+    return all;
+}
 
 // The description of the highest threshold that the unrounded sum reaches.
 template <class T>

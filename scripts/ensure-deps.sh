@@ -14,6 +14,7 @@ set -euo pipefail
 run=(
   cmake make g++ pkg-config
   qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev
+  qt6-tools-dev qt6-l10n-tools
   libboost-dev
   fonts-ipafont-gothic fontconfig
 )
@@ -24,6 +25,7 @@ test=(
   xvfb xauth x11-utils imagemagick
   openbox fluxbox fvwm awesome weston xwayland python3 python3-xlib
   dbus at-spi2-core python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng xdotool xclip
   desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 

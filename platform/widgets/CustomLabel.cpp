@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/CustomLabel.h"
 
+#include "platform/widgets/Accessible.h"
+
 #include <QAccessible>
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <utility>
 
-#include "platform/widgets/Accessible.h"
-
 TCustomLabel::TCustomLabel(QWidget* parent) : QWidget(parent), FFont(new TFont(this)) {
-    InstallAccessibility();
     connect(FFont, &TFont::Changed, this, &TCustomLabel::FontChanged);
     setFocusPolicy(Qt::NoFocus);
     resize(65, 17);
@@ -35,16 +35,32 @@ void TCustomLabel::SetCaption(const QString& v) {
     // A screen reader, when one listens, speaks the new caption. (Asked
     // when none listens, the toolkit would still make the label's
     // accessible interface.)
-    if (QAccessible::isActive()) {
+    if (AccessibilityListens()) {
         QAccessibleEvent name(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&name);
+        TellAssistiveTechnology(name);
         QAccessibleTextUpdateEvent text(this, 0, old, v);
-        QAccessible::updateAccessibility(&text);
+        TellAssistiveTechnology(text);
     }
 }
 
 bool TCustomLabel::IsClickHandled() const {
     return isSignalConnected(QMetaMethod::fromSignal(&TCustomLabel::OnClick));
+}
+
+void TCustomLabel::SetHint(const QString& v) {
+    if (v == toolTip()) return;
+    // The toolkit describes a widget by its tooltip when it has no other
+    // description; a screen reader, when one listens, is told of the change.
+    setToolTip(v);
+    if (AccessibilityListens()) {
+        QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+        TellAssistiveTechnology(description);
+    }
+}
+
+void TCustomLabel::SetTabOrder(int v) {
+    FTabOrder = v;
+    setFocusPolicy(v >= 0 ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TCustomLabel::SetColor(TColor v) {
@@ -197,6 +213,13 @@ void TCustomLabel::paintEvent(QPaintEvent*) {
     FCanvas = &canvas;
     Paint();
     FCanvas = nullptr;
+    if (hasFocus()) {
+        // The focus mark: a dotted frame along the edges in the text
+        // colour, which is as legible on the label as its caption.
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(ToQColor(FFont->Color()), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 void TCustomLabel::CMMouseEnter() { emit OnMouseEnter(this); }
@@ -209,4 +232,23 @@ void TCustomLabel::leaveEvent(QEvent*) { CMMouseLeave(); }
 
 void TCustomLabel::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) Click();
+}
+
+void TCustomLabel::keyPressEvent(QKeyEvent* e) {
+    const bool activates = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (activates && !e->isAutoRepeat() && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TCustomLabel::focusInEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusInEvent(e);
+}
+
+void TCustomLabel::focusOutEvent(QFocusEvent* e) {
+    update();
+    QWidget::focusOutEvent(e);
 }

@@ -2,6 +2,9 @@
 // The label base: a windowless caption with font, colour, alignment,
 // vertical layout, word wrap and transparency, a click event, mouse enter
 // and leave notifications, and a paint hook that derived labels extend.
+// A label given a TabOrder is reached by the Tab key (not by the mouse): it
+// shows a dotted frame in its text colour while it has the focus, and Enter
+// or Space does there what a click does. Labels take no focus otherwise.
 #pragma once
 
 #include <QWidget>
@@ -36,6 +39,8 @@ public:
     Q_PROPERTY(TTextLayout Layout READ Layout WRITE SetLayout)
     Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
     Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
 
     explicit TCustomLabel(QWidget* parent = nullptr);
 
@@ -60,6 +65,12 @@ public:
     TTextLayout Layout() const { return FLayout; }
     bool WordWrap() const { return FWordWrap; }
     bool AutoSize() const { return FAutoSize; }
+    // Position among the owner's controls in the Tab key's order; -1, the
+    // default, for none.
+    int TabOrder() const override { return FTabOrder; }
+    // Shown as a tooltip while the pointer rests on the label, and told to
+    // assistive technology as the label's description; empty for none.
+    QString Hint() const { return toolTip(); }
 
     void SetAlignment(TAlignment v);
     void SetCaption(const QString& v);
@@ -72,6 +83,8 @@ public:
     void SetLayout(TTextLayout v);
     void SetWordWrap(bool v);
     void SetAutoSize(bool v);
+    void SetTabOrder(int v);
+    void SetHint(const QString& v);
 
     // The canvas of the painting under way; null outside painting.
     TCanvas* Canvas() const { return FCanvas; }
@@ -104,6 +117,9 @@ protected:
     void enterEvent(QEnterEvent*) override;
     void leaveEvent(QEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
@@ -124,6 +140,7 @@ private:
     TTextLayout FLayout = tlTop;
     bool FWordWrap = false;
     bool FAutoSize = true;
+    int FTabOrder = -1;
     bool FTakingParentFont = false;
     bool FConstructed = false;
     TCanvas* FCanvas = nullptr;

@@ -2,7 +2,6 @@
 #include "platform/widgets/Form.h"
 
 #include "platform/desktop/Startup.h"
-#include "platform/widgets/Accessible.h"
 #include "platform/widgets/CaptionBar.h"
 
 #include <QCloseEvent>
@@ -18,7 +17,6 @@ TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWid
 }
 
 TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), FFont(new TFont(this)) {
-    InstallAccessibility();
     connect(FFont, &TFont::Changed, this, [this] { setFont(FFont->ToQFont()); });
     setFont(FFont->ToQFont());
     setAutoFillBackground(true);

@@ -24,6 +24,7 @@ QColor SysQColor(int index, const QPalette& p) {
         case COLOR_WINDOWTEXT: return p.color(QPalette::Text);
         case COLOR_BTNFACE: return p.color(QPalette::Button);
         case COLOR_BTNSHADOW: return p.color(QPalette::Dark);
+        case COLOR_BTNTEXT: return p.color(QPalette::ButtonText);
         case COLOR_BTNHIGHLIGHT: return p.color(QPalette::Light);
         case COLOR_3DDKSHADOW: return p.color(QPalette::Shadow);
         case COLOR_INFOBK: {
@@ -39,6 +40,10 @@ QColor SysQColor(int index, const QPalette& p) {
         // No palette role: the light blue-grey of current desktops, on which
         // the purple of the scene description stays legible.
         case COLOR_INACTIVECAPTION: return QColor(191, 205, 219);
+        // Links are drawn on the face. Dark themes pair their link colour
+        // with their darkest backgrounds, where it is legible, and leave it
+        // too faint on the face: there it is brightened as far as needed.
+        case COLOR_HOTLIGHT: return LegibleOn(p.color(QPalette::Link), p.color(QPalette::Button));
         default: return QColor(0, 0, 0);
     }
 }
@@ -48,6 +53,17 @@ QColor SysQColor(int index, const QPalette& p) {
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor LegibleOn(const QColor& text, const QColor& background, double ratio) {
+    QColor c = text.toHsl();
+    const bool lighten = Luminance(background) < 0.18;  // where black and white contrast alike
+    int lightness = c.lightness();
+    while (ContrastRatio(c, background) < ratio && lightness > 0 && lightness < 255) {
+        lightness += lighten ? 1 : -1;
+        c.setHsl(c.hslHue(), c.hslSaturation(), lightness);
+    }
+    return c.toRgb();
 }
 
 TColor GetSysColor(int index, const QPalette& palette) { return FromQColor(SysQColor(index, palette)); }
@@ -86,8 +102,8 @@ bool IdentToColor(const QString& ident, TColor* color) {
         {"clBlue", clBlue},         {"clFuchsia", clFuchsia}, {"clAqua", clAqua},
         {"clWhite", clWhite},       {"clInactiveCaption", clInactiveCaption},
         {"clWindow", clWindow},     {"clWindowText", clWindowText}, {"clBtnFace", clBtnFace},
-        {"clBtnShadow", clBtnShadow}, {"clBtnHighlight", clBtnHighlight},
-        {"cl3DDkShadow", cl3DDkShadow}, {"clInfoBk", clInfoBk},
+        {"clBtnShadow", clBtnShadow}, {"clBtnText", clBtnText}, {"clBtnHighlight", clBtnHighlight},
+        {"cl3DDkShadow", cl3DDkShadow}, {"clInfoBk", clInfoBk}, {"clHotLight", clHotLight},
     };
     for (const auto& n : names) {
         if (ident == QLatin1String(n.name)) {

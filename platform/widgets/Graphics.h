@@ -28,9 +28,11 @@ enum : int {
     COLOR_WINDOWTEXT = 8,
     COLOR_BTNFACE = 15,
     COLOR_BTNSHADOW = 16,
+    COLOR_BTNTEXT = 18,
     COLOR_BTNHIGHLIGHT = 20,
     COLOR_3DDKSHADOW = 21,
     COLOR_INFOBK = 24,
+    COLOR_HOTLIGHT = 26,
 };
 
 constexpr TColor clBlack = RGBColor(0, 0, 0);
@@ -55,9 +57,12 @@ constexpr TColor clWindow = SystemColor(COLOR_WINDOW);
 constexpr TColor clWindowText = SystemColor(COLOR_WINDOWTEXT);
 constexpr TColor clBtnFace = SystemColor(COLOR_BTNFACE);
 constexpr TColor clBtnShadow = SystemColor(COLOR_BTNSHADOW);
+constexpr TColor clBtnText = SystemColor(COLOR_BTNTEXT);
 constexpr TColor clBtnHighlight = SystemColor(COLOR_BTNHIGHLIGHT);
 constexpr TColor cl3DDkShadow = SystemColor(COLOR_3DDKSHADOW);
 constexpr TColor clInfoBk = SystemColor(COLOR_INFOBK);
+// The desktop's colour for a hyperlink, legible on the face (clBtnFace).
+constexpr TColor clHotLight = SystemColor(COLOR_HOTLIGHT);
 
 // Current RGB value of a system colour, from the given palette (the
 // application's when none is given).
@@ -74,6 +79,11 @@ TColor GetNearestColor(const QPaintDevice* device, TColor rgb);
 // Contrast ratio of two colours (WCAG 2): 1 for equal colours, 21 for black
 // on white; text wants at least 4.5.
 double ContrastRatio(const QColor& a, const QColor& b);
+
+// The text colour itself where it reaches the ratio on the background;
+// otherwise the same hue made lighter (on a dark background) or darker (on
+// a light one), step by step, until it does.
+QColor LegibleOn(const QColor& text, const QColor& background, double ratio = 4.5);
 
 QColor ToQColor(TColor color);
 TColor FromQColor(const QColor& color);

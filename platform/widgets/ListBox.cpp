@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/ListBox.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
+
+#include <utility>
+
+#include "platform/widgets/Accessible.h"
 
 
 namespace {
@@ -88,4 +95,56 @@ void TListBox::SetItemIndex(int index) {
         scrollToItem(item(index));
     }
     FSelectingFromCode = false;
+}
+
+void TListBox::keyPressEvent(QKeyEvent* e) {
+    const QScopedValueRollback<int> from(FKeyFromRow, currentRow());
+    QListWidget::keyPressEvent(e);
+}
+
+// The toolkit tells assistive technology that the list has the focus, not
+// which item: without a selection interface (Qt before 6.5) a screen reader
+// then speaks the list alone. Once the list's own focus event is out, the
+// current item takes the focus there too.
+void TListBox::focusInEvent(QFocusEvent* e) {
+    QListWidget::focusInEvent(e);
+    if (!AccessibilityListens()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!hasFocus() || currentRow() < 0) return;
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            focus.setChild(currentRow());
+            TellAssistiveTechnology(focus);
+        },
+        Qt::QueuedConnection);
+}
+
+void TListBox::TellOutcome(const QString& outcome) {
+    ForgetOutcome();
+    const int row = ItemIndex();
+    if (row < 0 || outcome.isEmpty()) return;
+    const bool focusFollows = FKeyFromRow != NoKey && FKeyFromRow != row;
+    if (!focusFollows) {
+        Announce(this, item(row)->text() + QStringLiteral(", ") + outcome);
+        return;
+    }
+    item(row)->setData(Qt::AccessibleDescriptionRole, outcome);
+    FDescribedIndex = row;
+    if (AccessibilityListens()) {
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        described.setChild(row);
+        TellAssistiveTechnology(described);
+    }
+}
+
+void TListBox::ForgetOutcome() {
+    const int row = std::exchange(FDescribedIndex, -1);
+    if (row < 0 || row >= count()) return;
+    item(row)->setData(Qt::AccessibleDescriptionRole, QVariant());
+    if (AccessibilityListens()) {
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        described.setChild(row);
+        TellAssistiveTechnology(described);
+    }
 }

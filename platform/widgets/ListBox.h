@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A single-selection list of text items. Selecting from code raises no
 // event; every selection the user makes, by mouse or keyboard, raises
-// OnClick.
+// OnClick. Assistive technology finds the current item holding the focus
+// whenever the list takes it, and hears what a choice led to once, after
+// the chosen item (TellOutcome).
 #pragma once
 
 #include <QListWidget>
@@ -50,6 +52,21 @@ public:
     void AddItem(const QString& text) { addItem(text); }
     int Count() const { return count(); }
 
+    // Tells assistive technology what the choice just made in this list led
+    // to, to be spoken once, after the chosen item's own text. A choice made
+    // from the keyboard moves the focus onto the chosen item, and a screen
+    // reader reads an item's description along with it: the item carries
+    // the outcome as its description. Any other choice (the pointer,
+    // assistive technology itself, a key that selects the item the focus is
+    // on already) moves nothing a screen reader speaks: the item's text and
+    // the outcome are announced at once.
+    void TellOutcome(const QString& outcome);
+    // The outcome of an earlier choice here no longer holds: no item of
+    // this list carries it any more.
+    void ForgetOutcome();
+    // The item that carries an outcome, -1 for none.
+    int DescribedIndex() const { return FDescribedIndex; }
+
 signals:
     void OnClick(QObject* Sender);
 
@@ -61,6 +78,8 @@ protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
     void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 
 private:
     int FItemHeight = 13;
@@ -68,4 +87,8 @@ private:
     bool FSelectingFromCode = false;
     // The last item chosen, by code or by the user.
     int FLastIndex = -1;
+    // While a key is handled: the row that was current when it went down.
+    static constexpr int NoKey = -2;
+    int FKeyFromRow = NoKey;
+    int FDescribedIndex = -1;
 };

@@ -3,16 +3,23 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QSet>
 #include <QDesktopServices>
 #include <QLocale>
 #include <QTest>
 #include <QUrl>
 
 #include "tests/support/Events.h"
+#include "tests/support/Heard.h"
 #include "tools/DarkPalettes.h"
 #include "tests/support/UrlCatcher.h"
+#include "app/Translations.h"
 #include "app/untMain.h"
+#include "calc/Exposure.h"
 
 namespace {
 
@@ -104,7 +111,7 @@ TEST(MainWindow, LabelProperties) {
         {form->CuLabel3, "ISO", false, clYellow, TCuLabel::cbsLine, clInfoBk, clWindowText, -12},
         {form->lblEV, "EV 14.0", false, clYellow, TCuLabel::cbsSingle, clInfoBk, clWindowText, -16},
         {form->lblCom, "晴れ", false, clYellow, TCuLabel::cbsSingle, clInactiveCaption, clPurple, -15},
-        {form->lblUrl, LUMENO_MAKERS_URL, true, clMaroon, TCuLabel::cbsNone, clBtnFace, clInactiveCaption, -12},
+        {form->lblUrl, LUMENO_MAKERS_URL, true, clBtnText, TCuLabel::cbsNone, clBtnFace, clHotLight, -12},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.l->objectName().toStdString());
@@ -132,7 +139,10 @@ TEST(MainWindow, LabelProperties) {
         EXPECT_EQ(c.l->Layout(), TCustomLabel::tlCenter);
         EXPECT_FALSE(c.l->ParentColor());
         EXPECT_FALSE(c.l->ParentFont());
-        EXPECT_EQ(c.l->focusPolicy(), Qt::NoFocus);
+        // Only the link takes the focus, and only from the Tab key, after
+        // the three lists.
+        EXPECT_EQ(c.l->TabOrder(), c.l == form->lblUrl ? 3 : -1);
+        EXPECT_EQ(c.l->focusPolicy(), c.l == form->lblUrl ? Qt::TabFocus : Qt::NoFocus);
         EXPECT_EQ(c.l->cursor().shape(), Qt::ArrowCursor);
     }
 }
@@ -213,15 +223,100 @@ TEST_F(ShownWindow, ASelectionClearedByCodeEmptiesBothLabels) {
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
 }
 
-TEST_F(ShownWindow, TabMovesFromIsoToApertureToShutterSpeed) {
+TEST_F(ShownWindow, TabMovesFromIsoToApertureToShutterSpeedToTheLink) {
+    EXPECT_EQ(form->LstISO->TabOrder(), 0);
+    EXPECT_EQ(form->LstAV->TabOrder(), 1);
+    EXPECT_EQ(form->LstTV->TabOrder(), 2);
     form->LstISO->setFocus();
     ASSERT_TRUE(form->LstISO->hasFocus());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (QWidget* next : {static_cast<QWidget*>(form->LstAV), static_cast<QWidget*>(form->LstTV),
+                          static_cast<QWidget*>(form->lblUrl), static_cast<QWidget*>(form->LstISO)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), form->lblUrl);
+    // The mouse does not move the focus to the link.
+    form->LstAV->setFocus();
+    UrlCatcher catcher;
+    QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_EQ(QApplication::focusWidget(), form->LstAV);
+}
+
+// After every choice, keyboard or pointer, a screen reader is given the
+// result once, after the value chosen: carried by the chosen item where a
+// key moved the focus onto it, announced at once otherwise.
+TEST_F(ShownWindow, EveryChoiceToldOnceAfterTheValue) {
+    InstallTranslations(QLocale::c());
+    Heard heard;
+    // What was told that a screen reader speaks by itself: a notice shown,
+    // or an item given a description.
+    auto utterances = [&heard] {
+        QStringList out;
+        for (const HeardEvent& e : heard.events) {
+            if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) out << "notice: " + e.name;
+            if (e.type == QAccessible::DescriptionChanged && e.child >= 0 && !e.description.isEmpty())
+                out << e.object->objectName() + " item: " + e.description;
+        }
+        heard.Clear();
+        return out;
+    };
+    auto described = [this] {
+        QStringList out;
+        for (TListBox* l : {form->LstISO, form->LstAV, form->LstTV})
+            if (l->DescribedIndex() >= 0)
+                out << l->item(l->DescribedIndex())->text() + ": " +
+                           l->item(l->DescribedIndex())->data(Qt::AccessibleDescriptionRole).toString();
+        return out;
+    };
+    form->LstISO->setFocus();
+    QTest::keyClick(form->LstISO, Qt::Key_Down);  // ISO 80
+    EXPECT_EQ(utterances(), QStringList{"LstISO item: EV 14.3, sunny"});
+    EXPECT_EQ(described(), QStringList{"80: EV 14.3, sunny"});
+    form->LstAV->setFocus();
+    QTest::keyClick(form->LstAV, Qt::Key_Down);  // F6.3
+    EXPECT_EQ(utterances(), QStringList{"LstAV item: EV 14.6, sunny"});
+    EXPECT_EQ(described(), QStringList{"F6.3: EV 14.6, sunny"});
+    ClickItem(form->LstISO, 35);  // ISO 125, by the pointer
+    EXPECT_EQ(utterances(), QStringList{"notice: 125, EV 14.0, sunny"});
+    EXPECT_TRUE(described().isEmpty());
+    ClickItem(form->LstAV, 14);  // back to F5.6
+    EXPECT_EQ(utterances(), QStringList{"notice: F5.6, EV 13.7, bright overcast"});
+    form->LstTV->setFocus();
+    QTest::keyClick(form->LstTV, Qt::Key_End);  // 1/8000
+    EXPECT_EQ(utterances(), QStringList{"LstTV item: EV 17.7, extremely bright scene"});
+    ClickItem(form->LstTV, 43);  // the chosen row again: no choice, nothing said
+    EXPECT_TRUE(utterances().isEmpty());
+    // Set from code (the start-up's own choice), nothing is said.
+    form->LstTVClick(nullptr);
+    EXPECT_TRUE(utterances().isEmpty());
+    EXPECT_TRUE(described().isEmpty());
+}
+
+// In a Japanese locale the scene is said as it is shown.
+TEST_F(ShownWindow, InAJapaneseLocaleTheSceneIsSaidAsShown) {
+    InstallTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+    form->LstTVClick(nullptr);
+    form->LstISO->setFocus();
+    QTest::keyClick(form->LstISO, Qt::Key_Down);
+    EXPECT_EQ(form->LstISO->item(37)->data(Qt::AccessibleDescriptionRole).toString(), "EV 14.3, 晴れ");
+    EXPECT_EQ(form->SpokenResult(), "EV 14.3, 晴れ");
+    InstallTranslations(QLocale::c());
+}
+
+// Tabbing into a list, a screen reader is taken to its selected item.
+TEST_F(ShownWindow, TabIntoAListPutsTheFocusOnItsSelectedItem) {
+    form->LstISO->setFocus();
+    QApplication::processEvents();
+    Heard heard;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->LstTV);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->LstISO);
+    ASSERT_EQ(QApplication::focusWidget(), form->LstAV);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.Of(QAccessible::Focus).isEmpty(); }));
+    const HeardEvent focus = heard.Of(QAccessible::Focus).first();
+    EXPECT_EQ(focus.object, form->LstAV);
+    EXPECT_EQ(focus.child, 14);
+    EXPECT_EQ(focus.name, "F5.6");
+    EXPECT_EQ(focus.role, QAccessible::ListItem);
 }
 
 // The headless screen is 800 x 800 and frames a window with two pixels on
@@ -237,13 +332,85 @@ TEST_F(ShownWindow, ShownAQuarterDownAndCentred) {
 TEST_F(ShownWindow, LinkLabelHoverAndClick) {
     UrlCatcher catcher;
     SendEnter(form->lblUrl, QPoint(3, 3));
-    EXPECT_EQ(form->lblUrl->Font()->Color(), clMaroon);
+    EXPECT_EQ(form->lblUrl->Font()->Color(), clBtnText);
     QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
     SendLeave(form->lblUrl);
-    EXPECT_EQ(form->lblUrl->Font()->Color(), clInactiveCaption);
+    EXPECT_EQ(form->lblUrl->Font()->Color(), clHotLight);
     ASSERT_EQ(catcher.urls.size(), 1);
     EXPECT_EQ(catcher.urls[0].toString(), form->lblUrl->Caption());
     EXPECT_TRUE(form->isVisible());
+}
+
+// Tabbed to, Enter or Space opens the address as a click does.
+TEST_F(ShownWindow, TheLinkOpensFromTheKeyboard) {
+    UrlCatcher catcher;
+    form->LstTV->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->lblUrl);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    ASSERT_EQ(catcher.urls.size(), 2);
+    for (const QUrl& url : catcher.urls) EXPECT_EQ(url.toString(), form->lblUrl->Caption());
+    EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
+}
+
+// The platform's Copy key, wherever the focus is, puts the settings and the
+// result on the clipboard as one line, and a screen reader hears so.
+TEST_F(ShownWindow, CopyPutsTheResultLineOnTheClipboard) {
+    Heard heard;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (QWidget* focus : {static_cast<QWidget*>(form->LstISO), static_cast<QWidget*>(form->LstTV),
+                           static_cast<QWidget*>(form->lblUrl)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        clipboard->setText(QStringLiteral("before"));
+        focus->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        QTest::keySequence(focus, QKeySequence::Copy);
+        EXPECT_EQ(clipboard->text(), "ISO 100  F5.6  1/500  EV 14.0  晴れ");
+    }
+    ASSERT_EQ(heard.Of(QAccessible::ObjectShow).size(), 3);
+    EXPECT_EQ(heard.Of(QAccessible::ObjectShow).last().name, "Result copied to the clipboard");
+    ClickItem(form->LstISO, 37);  // ISO 80
+    ClickItem(form->LstTV, 43);   // 1/8000
+    QTest::keySequence(form.get(), QKeySequence::Copy);
+    EXPECT_EQ(clipboard->text(), "ISO 80  F5.6  1/8000  EV 18.3  超明るいシーン");
+    // With a list that has no selection there is nothing to copy.
+    clipboard->setText(QStringLiteral("before"));
+    form->LstAV->SetItemIndex(-1);
+    form->LstTVClick(nullptr);
+    QTest::keySequence(form.get(), QKeySequence::Copy);
+    EXPECT_EQ(clipboard->text(), "before");
+}
+
+TEST(MainWindowCopy, TheLineUsesTheLocalesDecimalSeparator) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto form = Create();
+    QLocale::setDefault(saved);
+    EXPECT_EQ(form->ResultLine(), "ISO 100  F5,6  1/500  EV 14,0  晴れ");
+}
+
+// When the desktop can open no program for the address, a short message
+// says so and names it; the window stays usable. (Headless, the desktop
+// opens nothing unless a test catches the address.)
+TEST_F(ShownWindow, ALinkThatCannotBeOpenedSaysSo) {
+    auto message = [this] { return form->findChild<QMessageBox*>(QStringLiteral("openFailed")); };
+    {
+        UrlCatcher catcher;
+        QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
+        EXPECT_EQ(catcher.urls.size(), 1);
+        EXPECT_FALSE(message());
+    }
+    QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));
+    ASSERT_TRUE(message());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(message()));
+    EXPECT_EQ(message()->text(), "No program could open this address:\n" + form->lblUrl->Caption());
+    EXPECT_EQ(message()->icon(), QMessageBox::Warning);
+    EXPECT_EQ(message()->windowTitle(), form->windowTitle());
+    message()->accept();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !message(); }));  // gone once read
+    ClickItem(form->LstISO, 35);
+    EXPECT_EQ(form->lblEV->Caption(), "EV 13.7");
 }
 
 // Shown once, placed once: painting does not place the window again.
@@ -273,12 +440,13 @@ TEST(MainWindowTheme, EveryCaptionIsLegible) {
             EXPECT_GE(ContrastRatio(ToQColor(l->Font()->Color()), ToQColor(l->Color())), 4.5)
                 << theme.name << " " << l->objectName().toStdString();
         }
-        // The link is drawn in the inactive caption colour on the window's
-        // face: legible on dark faces, faint on light ones by design.
-        if (theme.palette.color(QPalette::Button).lightness() < 128) {
-            EXPECT_GE(ContrastRatio(ToQColor(form->lblUrl->Font()->Color()), ToQColor(form->lblUrl->Color())), 4.5)
-                << theme.name;
-        }
+        // The link, as it is and under the pointer.
+        const QColor face = ToQColor(form->lblUrl->Color());
+        EXPECT_GE(ContrastRatio(ToQColor(form->lblUrl->Font()->Color()), face), 4.5) << theme.name;
+        EXPECT_GE(ContrastRatio(ToQColor(form->lblUrl->MouseInColor()), face), 4.5) << theme.name << " hover";
+        SendEnter(form->lblUrl);
+        EXPECT_GE(ContrastRatio(ToQColor(form->lblUrl->Font()->Color()), face), 4.5) << theme.name << " hovered";
+        SendLeave(form->lblUrl);
     }
     QApplication::setPalette(saved);
 }
@@ -308,6 +476,59 @@ TEST(MainWindowLocale, CommaLocaleShowsCommas) {
     EXPECT_EQ(form->LstTV->item(27)->text(), "1/500");
     EXPECT_EQ(form->LstISO->item(0)->text(), "51200");
     EXPECT_EQ(form->lblEV->Caption(), "EV 14,0");
+}
+
+// The scene stays Japanese on screen; outside a Japanese locale it carries
+// a gloss, English where the program has no glossary for the language, as
+// its tooltip and accessible description, updated with every result.
+TEST(MainWindowGloss, TheSceneCarriesAGlossOutsideAJapaneseLocale) {
+    const struct {
+        QLocale locale;
+        const char* gloss;
+    } cases[] = {{QLocale::c(), "sunny"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "sunny"},
+                 {QLocale(QLocale::German, QLocale::Germany), "sunny"},
+                 {QLocale(QLocale::Japanese, QLocale::Japan), ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        InstallTranslations(c.locale);
+        auto form = Create();
+        EXPECT_EQ(form->lblCom->Caption(), "晴れ");
+        EXPECT_EQ(form->lblCom->Hint(), QString::fromUtf8(c.gloss));
+        EXPECT_EQ(form->lblCom->toolTip(), QString::fromUtf8(c.gloss));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(form->lblCom)->text(QAccessible::Description),
+                  QString::fromUtf8(c.gloss));
+        form->LstISO->SetItemIndex(35);  // ISO 125: EV 13.7
+        form->LstTVClick(form->LstISO);
+        EXPECT_EQ(form->lblCom->Caption(), "明るい曇り");
+        EXPECT_EQ(form->lblCom->Hint(), *c.gloss ? QStringLiteral("bright overcast") : QString());
+        form->LstAV->SetItemIndex(-1);
+        form->LstTVClick(nullptr);
+        EXPECT_EQ(form->lblCom->Hint(), QString());
+    }
+    InstallTranslations(QLocale::c());
+}
+
+// Every one of the fifteen bands has its own English gloss, kept in the
+// glossary rather than in the code.
+TEST(MainWindowGloss, EveryBandHasItsOwnEnglishGloss) {
+    InstallTranslations(QLocale::c());
+    QSet<QString> seen;
+    for (const char* scene : AllSceneCaptions()) {
+        const QString gloss = SceneGloss(QString::fromUtf8(scene));
+        EXPECT_FALSE(gloss.isEmpty()) << scene;
+        for (QChar ch : gloss) EXPECT_LT(ch.unicode(), 0x80) << scene;
+        EXPECT_FALSE(seen.contains(gloss)) << scene;
+        seen.insert(gloss);
+    }
+    EXPECT_EQ(seen.size(), 15);
+    EXPECT_EQ(SceneGloss(QStringLiteral("晴れ")), "sunny");
+    EXPECT_EQ(SceneGloss(QStringLiteral("明るい曇り")), "bright overcast");
+    EXPECT_EQ(SceneGloss(QString()), QString());
+    EXPECT_EQ(SceneGloss(QStringLiteral("not a scene")), QString());
+    InstallTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+    EXPECT_EQ(SceneGloss(QStringLiteral("晴れ")), QString());
+    InstallTranslations(QLocale::c());
 }
 
 TEST(MainWindowLayout, BadLayoutGivesNoWindow) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Twenty thousand random actions of a user on the real window, headless and
 // in process, from a fixed seed: after each one the result labels show what
-// the arithmetic gives for the lists' selections, and no list is without one.
+// the arithmetic gives for the lists' selections, and no list is without one;
+// the link opens exactly as often as it is clicked or, tabbed to, activated.
 #include <gtest/gtest.h>
 
 #include "tests/support/QtPrinters.h"
@@ -34,13 +35,16 @@ public:
             case 0: return Click(list, {});
             case 1: return Click(list, Qt::ControlModifier);
             case 2: {
-                static const Qt::Key keys[] = {Qt::Key_Up,   Qt::Key_Down,     Qt::Key_Home, Qt::Key_End,
-                                               Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space};
+                static const Qt::Key keys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Home,  Qt::Key_End,
+                                               Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Return};
                 static const Qt::KeyboardModifiers mods[] = {{}, Qt::ControlModifier, Qt::ShiftModifier};
                 QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : list;
-                const Qt::Key key = keys[Pick(7)];
+                const Qt::Key key = keys[Pick(8)];
                 const Qt::KeyboardModifiers mod = mods[Pick(3)];
                 QTest::keyClick(target, key, mod);
+                // Tabbed to, the link opens with Space or Enter.
+                if (target == FForm.lblUrl && (key == Qt::Key_Space || key == Qt::Key_Return) && mod == Qt::NoModifier)
+                    ++LinkClicks;
                 return QStringLiteral("key %1 mods %2 on %3").arg(key).arg(int(mod)).arg(target->objectName());
             }
             case 3: {

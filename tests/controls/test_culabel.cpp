@@ -262,6 +262,35 @@ TEST(HoverParentFont, HighlightEndsFollowingTheParentFont) {
     EXPECT_FALSE(label.ParentFont());
 }
 
+// A label with a TabOrder is a Tab stop (the mouse does not focus it);
+// Enter (of either kind) and Space click it there, other keys and those
+// keys with a modifier do not.
+TEST(CuLabelClick, ATabOrderMakesATabStopThatKeysClick) {
+    TCuLabel label;
+    EXPECT_EQ(label.TabOrder(), -1);
+    EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
+    label.SetTabOrder(3);
+    EXPECT_EQ(label.TabOrder(), 3);
+    EXPECT_EQ(label.focusPolicy(), Qt::TabFocus);
+    int clicks = 0;
+    QObject::connect(&label, &TCustomLabel::OnClick, [&] { ++clicks; });
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int clicks;
+    } cases[] = {{Qt::Key_Return, {}, 1},         {Qt::Key_Enter, Qt::KeypadModifier, 1},
+                 {Qt::Key_Space, {}, 1},          {Qt::Key_A, {}, 0},
+                 {Qt::Key_Tab, {}, 0},            {Qt::Key_Space, Qt::ControlModifier, 0},
+                 {Qt::Key_Return, Qt::AltModifier, 0}, {Qt::Key_Return, Qt::ShiftModifier, 0}};
+    for (const auto& c : cases) {
+        const int before = clicks;
+        QTest::keyClick(&label, c.key, c.mods);
+        EXPECT_EQ(clicks - before, c.clicks) << c.key << " " << int(c.mods);
+    }
+    label.SetTabOrder(-1);
+    EXPECT_EQ(label.focusPolicy(), Qt::NoFocus);
+}
+
 TEST(CuLabelClick, LeftClickRaisesOnClickWithTheLabel) {
     TCuLabel label;
     QObject* sender = nullptr;

@@ -3,7 +3,9 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -363,6 +365,37 @@ TEST_F(Painting, GradientBackgroundsUseTheLabelsColours) {
     EXPECT_EQ(image.pixel(50, 0), qRgb(192, 192, 192));
     EXPECT_EQ(image.pixel(50, 1), qRgb(189, 189, 189));
     EXPECT_EQ(image.pixel(50, 19), qRgb(128, 128, 128));
+}
+
+// A link holding the focus shows a dotted frame along its edges in its text
+// colour; everything inside stays as it was.
+TEST_F(Painting, AFocusedLinkShowsADottedFrameInItsTextColour) {
+    label->Font()->SetColor(RGBColor(0, 0, 200));
+    label->SetTabOrder(0);
+    parent.show();
+    QApplication::setActiveWindow(&parent);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    label->clearFocus();
+    const QImage without = Render(*label);
+    label->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(label->hasFocus());
+    const QImage with = Render(*label);
+    const Ink changed = Difference(without, with);
+    EXPECT_EQ(changed.box, QRect(0, 0, 121, 20));  // all four edges
+    int onFrame = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 121; ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y)) continue;
+            const bool edge = x == 0 || y == 0 || x == 120 || y == 19;
+            EXPECT_TRUE(edge) << x << "," << y;
+            EXPECT_EQ(with.pixel(x, y), qRgb(0, 0, 200)) << x << "," << y;
+            ++onFrame;
+        }
+    }
+    EXPECT_GT(onFrame, 2 * (121 + 20) / 4);   // dotted, not sparse
+    EXPECT_LT(onFrame, 2 * (121 + 20) - 4);   // nor solid
+    label->clearFocus();
+    EXPECT_EQ(Render(*label), without);
 }
 
 TEST_F(Painting, BoldBorderDoesNotWidenTheNextGradient) {

@@ -12,6 +12,7 @@ ROOT = sys.argv[1]
 NAMES = ('CMakeLists.txt', 'Makefile', 'run')
 ENDINGS = ('.cpp', '.h', '.py', '.sh', '.cmake', '.lfm', '.in', '.dict', '.supp', '.ts', '.1')
 EXEMPT = ('packaging/copyright.in',)  # Debian's copyright format has no comments
+REWRITTEN = ('app/i18n/',)  # Qt's lupdate writes the glossaries anew, dropping comments
 
 
 def project_files():
@@ -32,7 +33,8 @@ class Licence(unittest.TestCase):
     def test_every_file_names_its_licence(self):
         unnamed = []
         for path in project_files():
-            if path in EXEMPT or not (os.path.basename(path) in NAMES or path.endswith(ENDINGS)):
+            if path in EXEMPT or path.startswith(REWRITTEN) or not (os.path.basename(path) in NAMES or
+                                                                     path.endswith(ENDINGS)):
                 continue
             with open(os.path.join(ROOT, path), encoding='utf-8', errors='replace') as f:
                 head = [f.readline() for _ in range(3)]

@@ -3,6 +3,7 @@
 reads it: run this under dbus-run-session. It starts its own X display with
 a window manager and the AT-SPI bus launcher, and clicks with the X test
 extension as a user's mouse would."""
+import contextlib
 import os
 import shutil
 import stat
@@ -10,7 +11,7 @@ import subprocess
 import tempfile
 import unittest
 
-from Xlib import X
+from Xlib import X, XK
 from Xlib.ext import xtest
 
 from session import PROGRAM, TITLE, XSession, wait_for
@@ -57,8 +58,8 @@ class ScreenReaderView(unittest.TestCase):
         shutil.rmtree(cls.bin, ignore_errors=True)
 
     def setUp(self):
-        self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1',
-                                               'PATH': self.bin + ':' + os.environ['PATH']})
+        self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': 'C.UTF-8',
+                                               'LC_ALL': 'C.UTF-8', 'PATH': self.bin + ':' + os.environ['PATH']})
         client = self.session.wait_for_client()
         wait_for(lambda: self.session.painted(client), 20, what='the window content')
         self.app = wait_for(self.find_application, 20, what='the program on the accessibility bus')
@@ -99,6 +100,43 @@ class ScreenReaderView(unittest.TestCase):
         xtest.fake_input(d, X.ButtonPress, 1)
         xtest.fake_input(d, X.ButtonRelease, 1)
         d.sync()
+
+    def key(self, name):
+        d = self.session.display
+        code = d.keysym_to_keycode(XK.string_to_keysym(name))
+        xtest.fake_input(d, X.KeyPress, code)
+        xtest.fake_input(d, X.KeyRelease, code)
+        d.sync()
+
+    def item(self, list_name, name):
+        return [c for c in self.child(pyatspi.ROLE_LIST, list_name) if c.name == name][0]
+
+    @contextlib.contextmanager
+    def listening(self, *kinds):
+        """The events of the kinds, as (type, role, name, detail1), while inside."""
+        heard = []
+
+        def listen(event):
+            if event.source is not None:
+                heard.append((event.type, event.source.getRole(), event.source.name, event.detail1))
+
+        pyatspi.Registry.registerEventListener(listen, *kinds)
+        try:
+            yield heard
+        finally:
+            pyatspi.Registry.deregisterEventListener(listen, *kinds)
+
+    @staticmethod
+    def until(condition, what):
+        """Waits for condition, handling the events that come meanwhile."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+
+        def handled():
+            while context.iteration(False):
+                pass
+            return condition()
+        return wait_for(handled, 10, what=what)
 
     def test_what_is_heard_at_start(self):
         window = self.window()
@@ -142,6 +180,44 @@ class ScreenReaderView(unittest.TestCase):
             self.assertEqual(self.selected('ISO'), ['125'])
         finally:
             pyatspi.Registry.deregisterEventListener(listen, *kinds)
+
+    def test_a_click_is_announced_with_its_result(self):
+        with self.listening('object:state-changed:showing') as heard:
+            self.click(self.item('ISO', '125'))
+            shown = ('object:state-changed:showing', pyatspi.ROLE_NOTIFICATION, '125, EV 13.7, bright overcast', 1)
+            self.until(lambda: shown in heard, lambda: 'the notice; heard %s' % heard)
+        self.assertEqual(heard, [shown])  # once, and nothing else shows
+        notices = [c for c in self.window() if c.getRole() == pyatspi.ROLE_NOTIFICATION]
+        self.assertEqual(len(notices), 1)
+        self.assertFalse(notices[0].getState().contains(pyatspi.STATE_SHOWING))  # on screen, nothing
+        self.assertEqual(self.item('ISO', '125').description, '')
+
+    def test_a_key_gives_the_item_it_moves_to_the_result(self):
+        iso = self.child(pyatspi.ROLE_LIST, 'ISO')
+        wait_for(lambda: iso.getState().contains(pyatspi.STATE_FOCUSED), what='the ISO list to hold the focus')
+        with self.listening('object:state-changed:focused', 'object:state-changed:showing') as heard:
+            self.key('Down')
+            focused = ('object:state-changed:focused', pyatspi.ROLE_LIST_ITEM, '80', 1)
+            self.until(lambda: focused in heard, lambda: 'the focus on 80; heard %s' % heard)
+        self.assertEqual(self.item('ISO', '80').description, 'EV 14.3, sunny')
+        self.assertEqual(self.item('ISO', '100').description, '')
+        self.assertNotIn('object:state-changed:showing', [h[0] for h in heard])  # no notice as well
+
+    def test_tab_reaches_each_list_at_its_selected_item_then_the_link(self):
+        iso = self.child(pyatspi.ROLE_LIST, 'ISO')
+        wait_for(lambda: iso.getState().contains(pyatspi.STATE_FOCUSED), what='the ISO list to hold the focus')
+        with self.listening('object:state-changed:focused') as heard:
+            for name, role in (('F5.6', pyatspi.ROLE_LIST_ITEM), ('1/500', pyatspi.ROLE_LIST_ITEM),
+                               (MAKERS_URL, pyatspi.ROLE_LINK), ('100', pyatspi.ROLE_LIST_ITEM)):
+                self.key('Tab')
+                focused = ('object:state-changed:focused', role, name, 1)
+                self.until(lambda: focused in heard, lambda: 'the focus on %s; heard %s' % (name, heard))
+                del heard[:]
+        link = self.child(pyatspi.ROLE_LINK, MAKERS_URL)
+        self.assertTrue(link.getState().contains(pyatspi.STATE_FOCUSABLE))
+
+    def test_the_scene_carries_its_english_gloss(self):
+        self.assertEqual(self.named_label('晴れ').description, 'sunny')
 
     def test_the_selection_cannot_be_taken_away(self):
         iso = self.child(pyatspi.ROLE_LIST, 'ISO')

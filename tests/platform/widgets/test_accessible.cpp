@@ -6,8 +6,10 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/CustomLabel.h"
 #include "platform/widgets/Form.h"
+#include "tests/support/Heard.h"
 
 namespace {
 
@@ -55,6 +57,50 @@ TEST(FormAccessible, AFormIsAWindowNamedByItsCaption) {
     ASSERT_TRUE(a);
     EXPECT_EQ(a->role(), QAccessible::Window);
     EXPECT_EQ(a->text(QAccessible::Name), "Lumeno  Ver1.00");
+}
+
+// A label's hint is its tooltip and what assistive technology is told as
+// its description.
+TEST(LabelAccessible, TheHintIsTheTooltipAndTheDescription) {
+    TCustomLabel label;
+    label.SetCaption(QStringLiteral("晴れ"));
+    QAccessibleInterface* a = Of(&label);
+    EXPECT_EQ(a->text(QAccessible::Description), QString());
+    label.SetHint(QStringLiteral("sunny"));
+    EXPECT_EQ(label.Hint(), "sunny");
+    EXPECT_EQ(label.toolTip(), "sunny");
+    EXPECT_EQ(a->text(QAccessible::Description), "sunny");
+    EXPECT_EQ(a->text(QAccessible::Name), "晴れ");
+    label.SetHint(QString());
+    EXPECT_EQ(a->text(QAccessible::Description), QString());
+}
+
+// An announcement shows the window's one notice, hidden on screen, to
+// assistive technology as a notification named by the message; nothing is
+// made while no assistive technology listens.
+TEST(Announce, TheWindowsNoticeShowsTheMessage) {
+    QWidget window;
+    auto* label = new TCustomLabel(&window);
+    const int children = window.children().size();
+    Announce(label, QStringLiteral("unheard"));
+    EXPECT_EQ(window.children().size(), children);
+    Heard heard;
+    Announce(label, QStringLiteral("EV 13.7, bright overcast"));
+    Announce(&window, QString());
+    Announce(&window, QStringLiteral("Result copied"));
+    const QList<HeardEvent> shown = heard.Of(QAccessible::ObjectShow);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].role, QAccessible::Notification);
+    EXPECT_EQ(shown[0].name, "EV 13.7, bright overcast");
+    EXPECT_EQ(shown[1].name, "Result copied");
+    EXPECT_EQ(shown[1].object, shown[0].object);
+    EXPECT_EQ(window.children().size(), children + 1);
+    auto* notice = qobject_cast<QWidget*>(shown[0].object);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->parentWidget(), &window);
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(Of(&window)->indexOfChild(Of(notice)), Of(&window)->childCount() - 1);
 }
 
 TEST(LabelAccessible, TheNameFollowsTheCaption) {

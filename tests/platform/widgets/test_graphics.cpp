@@ -8,6 +8,7 @@
 #include <QPalette>
 
 #include "platform/widgets/Graphics.h"
+#include "tools/DarkPalettes.h"
 
 namespace {
 
@@ -35,11 +36,13 @@ TEST(Colors, SystemColoursFollowThePalette) {
     p.setColor(QPalette::Light, QColor(5, 5, 5));
     p.setColor(QPalette::Shadow, QColor(6, 6, 6));
     p.setColor(QPalette::ToolTipBase, QColor(7, 7, 7));
+    p.setColor(QPalette::ButtonText, QColor(8, 8, 8));
+    p.setColor(QPalette::Link, QColor(200, 200, 200));  // legible on the face
     const struct {
         TColor color;
         int value;
     } cases[] = {{clWindow, 1},      {clWindowText, 250},   {clBtnFace, 3}, {clBtnShadow, 4},
-                 {clBtnHighlight, 5}, {cl3DDkShadow, 6}, {clInfoBk, 7}};
+                 {clBtnHighlight, 5}, {cl3DDkShadow, 6}, {clInfoBk, 7}, {clBtnText, 8}, {clHotLight, 200}};
     for (const auto& c : cases) EXPECT_EQ(GetSysColor(c.color & 0xFF, p), RGBColor(c.value, c.value, c.value)) << c.value;
     // No palette role for the inactive caption: a fixed light blue-grey.
     EXPECT_EQ(GetSysColor(COLOR_INACTIVECAPTION, p), RGBColor(191, 205, 219));
@@ -92,6 +95,68 @@ TEST(Colors, InfoBackgroundKeepsWindowTextLegible) {
     }
 }
 
+// A colour already legible stays; one that is not keeps its hue and moves
+// away from the background just far enough.
+TEST(Colors, LegibleOnMovesTheLightnessJustFarEnough) {
+    const struct {
+        const char* name;
+        QColor text, background;
+        bool unchanged, lighter;
+    } cases[] = {
+        {"legible blue on light grey", QColor(0, 0, 255), QColor(239, 239, 239), true, false},
+        {"faint blue on dark grey", QColor(0x1d, 0x99, 0xf3), QColor(0x31, 0x36, 0x3b), false, true},
+        {"dark blue on dark grey", QColor(0, 0, 128), QColor(64, 64, 64), false, true},
+        {"light blue-grey on light grey", QColor(191, 205, 219), QColor(239, 239, 239), false, false},
+        {"equal colours", QColor(128, 128, 128), QColor(128, 128, 128), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QColor legible = LegibleOn(c.text, c.background);
+        EXPECT_GE(ContrastRatio(legible, c.background), 4.5);
+        if (c.unchanged) {
+            EXPECT_EQ(legible, c.text);
+            continue;
+        }
+        EXPECT_EQ(legible.lightness() > c.text.lightness(), c.lighter);
+        if (c.text.saturation() > 0) {
+            EXPECT_NEAR(legible.hslHue(), c.text.hslHue(), 2);
+        }
+        // One step less would not do.
+        QColor before = legible.toHsl();
+        before.setHsl(before.hslHue(), before.hslSaturation(), before.lightness() + (c.lighter ? -1 : 1));
+        EXPECT_LT(ContrastRatio(before, c.background), 4.5);
+    }
+    // A ratio no colour reaches ends at white or black.
+    EXPECT_EQ(LegibleOn(QColor(0, 0, 255), QColor(0, 0, 0), 30), QColor(Qt::white));
+    EXPECT_EQ(LegibleOn(QColor(0, 0, 255), QColor(255, 255, 255), 30), QColor(Qt::black));
+}
+
+// The link's text on the window's face, as it is (the desktop's link
+// colour) and under the pointer (the face's own text colour), on the
+// default light palette and two dark desktops.
+TEST(Colors, TheLinkIsLegibleOnTheFaceInEveryTheme) {
+    const struct {
+        const char* name;
+        QPalette palette;
+    } themes[] = {{"light", QPalette()}, {"Breeze Dark", BreezeDarkPalette()}, {"Adwaita dark", AdwaitaDarkPalette()}};
+    for (const auto& theme : themes) {
+        const QColor face = ToQColor(GetSysColor(COLOR_BTNFACE, theme.palette));
+        const QColor link = ToQColor(GetSysColor(COLOR_HOTLIGHT, theme.palette));
+        const QColor hover = ToQColor(GetSysColor(COLOR_BTNTEXT, theme.palette));
+        EXPECT_GE(ContrastRatio(link, face), 4.5) << theme.name;
+        EXPECT_GE(ContrastRatio(hover, face), 4.5) << theme.name;
+        EXPECT_NE(link, hover) << theme.name << ": the pointer shows";
+        if (ContrastRatio(theme.palette.color(QPalette::Link), face) >= 4.5) {
+            EXPECT_EQ(link, theme.palette.color(QPalette::Link)) << theme.name;
+        }
+        RecordProperty(std::string(theme.name) + " link", QString::number(ContrastRatio(link, face), 'f', 2).toStdString());
+        RecordProperty(std::string(theme.name) + " hover", QString::number(ContrastRatio(hover, face), 'f', 2).toStdString());
+    }
+    // The dark themes' own link colours are too faint on their faces.
+    EXPECT_LT(ContrastRatio(BreezeDarkPalette().color(QPalette::Link), BreezeDarkPalette().color(QPalette::Button)), 4.5);
+    EXPECT_LT(ContrastRatio(AdwaitaDarkPalette().color(QPalette::Link), AdwaitaDarkPalette().color(QPalette::Button)), 4.5);
+}
+
 TEST(Colors, NearestColourIsExactOnTrueColourAndReducedOnSixteenBit) {
     QImage rgb32(4, 4, QImage::Format_RGB32);
     const TColor odd = RGBColor(201, 101, 51);
@@ -112,6 +177,10 @@ TEST(Colors, ColourNames) {
     EXPECT_EQ(c, clYellow);
     ASSERT_TRUE(IdentToColor("clInactiveCaption", &c));
     EXPECT_EQ(c, clInactiveCaption);
+    ASSERT_TRUE(IdentToColor("clHotLight", &c));
+    EXPECT_EQ(c, clHotLight);
+    ASSERT_TRUE(IdentToColor("clBtnText", &c));
+    EXPECT_EQ(c, clBtnText);
     EXPECT_FALSE(IdentToColor("clYelow", &c));
     EXPECT_FALSE(IdentToColor("yellow", &c));
 }

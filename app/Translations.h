@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The program's texts in the user's language, from the glossaries built into
+// it (app/i18n, a Qt translation file per language, English first). The
+// scene descriptions stay Japanese on screen; where the user's locale is not
+// Japanese, each has a gloss in the locale's language, or in English where
+// there is no glossary for it.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Makes the glossary for the locale the one in use, in place of any earlier
+// one: none for a Japanese locale, the locale's own where the program has
+// it, English otherwise. The start-up calls it once.
+void InstallTranslations(const QLocale& locale = QLocale());
+
+// The gloss of a scene description in the glossary in use; empty where there
+// is none (a Japanese locale) and for an empty description.
+QString SceneGloss(const QString& scene);

@@ -1,0 +1,222 @@
+# SPDX-License-Identifier: MIT
+"""What a screen reader really speaks: the real program with Orca itself.
+
+Run under a session bus of its own (tests/support/contained.py
+--session-bus). The test starts, each of its own: an X display with the
+openbox window manager, the AT-SPI bus launcher, speech-dispatcher with the
+espeak-ng module and libao's null audio driver, and Orca with its debug
+file, its own settings directory and a scratch home. Keys go to the program
+through the X test extension (xdotool), as a user's keyboard would send
+them, and what Orca speaks is read from the SPEECH OUTPUT lines of its
+debug file, step by step: each step waits for its last line, and its lines
+are all Orca spoke from its key on, up to the next step's key."""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from orca_logged import ORCA_COMMAND
+from session import PROGRAM, XSession, wait_for
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
+BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
+# SPEECH OUTPUT: 'text' then, maybe, a voice's name, and the voice's settings
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+)?\s*\{")
+STEP_BOUND = 30  # seconds; reached only when Orca does not say what it should
+
+
+def orca_python():
+    """The Python that Orca's own command runs with."""
+    with open(ORCA_COMMAND) as f:
+        first = f.readline()
+    return first[2:].strip() if first.startswith('#!') else sys.executable
+
+
+def accessibility_bus_up():
+    return subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
+                           'org.a11y.Bus.GetAddress'], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
+
+
+class Orca:
+    """Orca and the speech it needs, in a scratch directory of their own."""
+
+    def __init__(self, session):
+        self.scratch = tempfile.mkdtemp(prefix='lumeno-orca-')
+        self.processes = []
+        try:
+            self.begin(session)
+        except BaseException:
+            self.close()
+            raise
+
+    def begin(self, session):
+        home = os.path.join(self.scratch, 'home')
+        os.makedirs(home)
+        with open(os.path.join(home, '.libao'), 'w') as f:
+            f.write('default_driver=null\n')  # speech is made, and heard by nobody
+        config = os.path.join(self.scratch, 'speech-dispatcher')
+        os.makedirs(os.path.join(config, 'modules'))
+        shutil.copy('/etc/speech-dispatcher/modules/espeak-ng.conf', os.path.join(config, 'modules'))
+        with open(os.path.join(config, 'speechd.conf'), 'w') as f:
+            f.write('AudioOutputMethod "libao"\n'
+                    'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                    'DefaultModule espeak-ng\n'
+                    'DefaultLanguage "en"\n')
+        socket = os.path.join(self.scratch, 'speechd.sock')
+        env = dict(session.env, HOME=home, XDG_RUNTIME_DIR=self.scratch, XDG_CONFIG_HOME=home + '/.config',
+                   XDG_DATA_HOME=home + '/.local/share', XDG_CACHE_HOME=home + '/.cache',
+                   SPEECHD_ADDRESS='unix_socket:' + socket, LANG='C.UTF-8')
+        env.pop('LANGUAGE', None)
+        self.start(['speech-dispatcher', '--run-single', '--timeout', '0', '--communication-method', 'unix_socket',
+                    '--socket-path', socket, '--config-dir', config, '--log-dir', self.scratch], env)
+        wait_for(lambda: os.path.exists(socket), 20, what='speech-dispatcher')
+        self.log = os.path.join(self.scratch, 'orca-debug.out')
+        self.orca = self.start([orca_python(), os.path.join(HERE, 'orca_logged.py'), '--debug-file', self.log,
+                                '--user-prefs', os.path.join(self.scratch, 'orca-settings')], env)
+        self.wait_for_speech('Screen reader on.', 0)
+
+    def start(self, command, env):
+        process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(process)
+        return process
+
+    def spoken(self):
+        """Everything Orca has spoken so far, one utterance a line."""
+        try:
+            with open(self.log, encoding='utf-8', errors='replace') as f:
+                lines = f.read().splitlines()
+        except FileNotFoundError:
+            return []
+        return [m.group(1).strip() for m in map(SPOKEN.search, lines) if m]
+
+    def wait_for_speech(self, last, since):
+        """What Orca has spoken since the given count of utterances, once it
+        has said last."""
+        def said():
+            heard = self.spoken()[since:]
+            return heard if last in heard else None
+        return wait_for(said, STEP_BOUND, what=lambda: '%r; Orca said %r' % (last, self.spoken()[since:]))
+
+    def close(self):
+        """Ends Orca, which says farewell, then the speech server."""
+        for process in reversed(self.processes):
+            XSession.end(process)
+        shutil.rmtree(self.scratch, ignore_errors=True)
+
+
+class WhatOrcaSpeaks(unittest.TestCase):
+    """One display, bus and Orca for all; a fresh program for each test."""
+
+    @classmethod
+    def setUpClass(cls):
+        if 'DBUS_SESSION_BUS_ADDRESS' not in os.environ:
+            raise unittest.SkipTest('run under a session bus (dbus-run-session)')
+        cls.session = XSession('1024x768')
+        os.environ['DISPLAY'] = cls.session.name
+        cls.launcher = subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'], env=dict(os.environ),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            wait_for(accessibility_bus_up, 20, what='the accessibility bus')
+            cls.orca = Orca(cls.session)
+        except BaseException:
+            cls.session.close()
+            XSession.end(cls.launcher)
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.orca.close()
+        cls.session.close()
+        XSession.end(cls.launcher)
+
+    def tearDown(self):
+        self.session.stop_programs()
+        wait_for(lambda: self.session.find_client() is None, 10, what='the window to close')
+
+    def start(self, language):
+        mark = len(self.orca.spoken())
+        self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': language,
+                                               'LC_ALL': language})
+        self.session.wait_for_client()
+        return mark
+
+    def key(self, keys):
+        mark = len(self.orca.spoken())
+        subprocess.run(['xdotool', 'key', keys], env=self.session.env, check=True)
+        return mark
+
+    def step(self, name, mark, expected):
+        """Orca's utterances from the mark on are the expected ones."""
+        heard = self.orca.wait_for_speech(expected[-1], mark)
+        self.assertEqual(heard, expected, name)
+
+    def clipboard(self):
+        return subprocess.run(['xclip', '-o', '-selection', 'clipboard'], env=self.session.env,
+                              capture_output=True, text=True, check=True).stdout
+
+    def test_every_choice_is_spoken_with_its_result(self):
+        # The last step only closes the one before: the Tab key goes round.
+        steps = [
+            ('start', lambda: self.start('C.UTF-8'),
+             ['Lumeno  Ver1.00 frame.', 'ISO.', 'List with 38 items.', '100.']),
+            ('Down in ISO', lambda: self.key('Down'), ['80.', 'EV 14.3, sunny.']),
+            ('Tab to AV', lambda: self.key('Tab'), ['tab', 'AV.', 'List with 30 items.', 'F5.6.']),
+            ('Down in AV', lambda: self.key('Down'), ['F6.3.', 'EV 14.6, sunny.']),
+            ('Tab to TV', lambda: self.key('Tab'), ['tab', 'TV.', 'List with 44 items.', '1/500.']),
+            ('End in TV', lambda: self.key('End'), ['1/8000.', 'EV 18.6, extremely bright scene.']),
+            ('Tab to the link', lambda: self.key('Tab'), ['tab', MAKERS_URL + ' link.']),
+            ('Ctrl+C', lambda: self.key('ctrl+c'), ['left control', 'notification Result copied to the clipboard.']),
+            ('Tab round to ISO', lambda: self.key('Tab'), ['tab', 'ISO.', 'List with 38 items.', '80.']),
+        ]
+        marks = []
+        for name, act, expected in steps:
+            marks.append(act())
+            self.step(name, marks[-1], expected)
+            if name == 'Ctrl+C':
+                self.assertEqual(self.clipboard(), 'ISO 80  F6.3  1/8000  EV 18.6  超明るいシーン')
+        # Nothing came late, after a step's last line and before the next key.
+        spoken = self.orca.spoken()
+        for (name, _, expected), start, end in zip(steps, marks, marks[1:]):
+            self.assertEqual(spoken[start:end], expected, name)
+
+    def test_a_click_is_followed_by_its_result(self):
+        self.step('start', self.start('C.UTF-8'), ['Lumeno  Ver1.00 frame.', 'ISO.', 'List with 38 items.', '100.'])
+        # Orca makes a clicked item its focus without a word, so the value
+        # clicked comes with the result. Whether Orca asks what was clicked
+        # before or after the program has moved its focus there is a race
+        # of the two: when it asks before, it speaks the value itself too.
+        # The result is spoken once either way.
+        mark = len(self.orca.spoken())
+        self.click_row('ISO', '125')
+        result = 'notification 125, EV 13.7, bright overcast.'
+        heard = self.orca.wait_for_speech(result, mark)
+        self.assertIn(heard, (['125.', result], [result]), 'click on ISO 125')
+
+    def test_in_a_japanese_locale_the_scene_is_spoken_as_shown(self):
+        self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00 frame.', 'ISO.', 'List with 38 items.', '100.'])
+        self.step('Down in ISO', self.key('Down'), ['80.', 'EV 14.3, 晴れ.'])
+
+    def click_row(self, list_name, row):
+        """A click in the middle of the row, where AT-SPI says it is."""
+        import pyatspi  # the accessibility bus is up by now
+        app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
+                                     if a is not None and a.get_process_id() == self.program.pid), None),
+                       20, what='the program on the accessibility bus')
+        window = app[0]
+        items = [item for lst in window if lst.getRole() == pyatspi.ROLE_LIST and lst.name == list_name
+                 for item in lst if item.name == row]
+        self.assertEqual(len(items), 1)
+        x, y, w, h = items[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(['xdotool', 'mousemove', str(x + w // 2), str(y + h // 2), 'click', '1'],
+                       env=self.session.env, check=True)
+
+
+if __name__ == '__main__':
+    if not PROGRAM:
+        raise SystemExit('set LUMENO_PROGRAM to the program to test')
+    unittest.main(warnings='ignore')  # the bindings' own deprecation notices
