@@ -373,7 +373,7 @@ TEST_F(Painting, AFocusedLinkShowsADottedFrameInItsTextColour) {
     label->Font()->SetColor(RGBColor(0, 0, 200));
     label->SetTabOrder(0);
     parent.show();
-    QApplication::setActiveWindow(&parent);
+    parent.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
     label->clearFocus();
     const QImage without = Render(*label);

@@ -175,7 +175,7 @@ TEST_F(Outcomes, AKeyThatDoesNotMoveTheFocusHasItAnnounced) {
 
 // Taking the focus, the list has it put on its current item at once.
 TEST_F(Outcomes, TheFocusGoesOnToTheCurrentItem) {
-    QApplication::setActiveWindow(&list);
+    list.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&list));
     list.clearFocus();
     QApplication::processEvents();
