@@ -50,8 +50,8 @@ gallery: tools-build
 	@$(BUILD_DIR)/tools/lumeno_label_gallery docs/labels.png
 
 screenshot: tools-build
-	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot.png
-	@scripts/screenshot.sh $(BUILD_DIR)/app/lumeno docs/screenshot-scale2.png QT_SCALE_FACTOR=2
+	@scripts/screenshot.py $(BUILD_DIR)/app/lumeno docs/screenshot.png
+	@scripts/screenshot.py $(BUILD_DIR)/app/lumeno docs/screenshot-scale2.png QT_SCALE_FACTOR=2
 	@$(BUILD_DIR)/tools/lumeno_window_shot docs/screenshot-dark.png --dark
 
 # The arithmetic and its tests cross-built for arm64 and run under qemu.
