@@ -110,7 +110,14 @@ class Orca:
 
 
 class WhatOrcaSpeaks(unittest.TestCase):
-    """One display, bus and Orca for all; a fresh program for each test."""
+    """One display and accessibility bus for all; a fresh Orca and program
+    for each test.
+
+    Orca 48 notes the objects of a program that has ended as dead, by the
+    address its own copy of each had, and forgets them only a minute later.
+    A new program's object that it happens to keep at such an address is
+    taken for dead as well, and Orca neither speaks it nor follows the focus
+    to it. An Orca that has seen no program end has nothing to confuse."""
 
     @classmethod
     def setUpClass(cls):
@@ -122,7 +129,6 @@ class WhatOrcaSpeaks(unittest.TestCase):
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             wait_for(accessibility_bus_up, 20, what='the accessibility bus')
-            cls.orca = Orca(cls.session)
         except BaseException:
             cls.session.close()
             XSession.end(cls.launcher)
@@ -130,9 +136,12 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.orca.close()
         cls.session.close()
         XSession.end(cls.launcher)
+
+    def setUp(self):
+        self.orca = Orca(self.session)
+        self.addCleanup(self.orca.close)  # after tearDown has ended the program
 
     def tearDown(self):
         self.session.stop_programs()
