@@ -9,7 +9,10 @@ file, its own settings directory and a scratch home. Keys go to the program
 through the X test extension (xdotool), as a user's keyboard would send
 them, and what Orca speaks is read from the SPEECH OUTPUT lines of its
 debug file, step by step: a step's speech is all Orca spoke from its key on,
-up to the next step's key.
+up to the next step's key. The next key waits, as a user who listens would,
+until Orca has said what the step needs and has dealt with every event it
+took in (Orca 48 handles a focus before other events, and would otherwise
+speak what is left of one step's events during the next ones).
 
 Orca's versions word the same presentation differently: Orca 43 speaks a
 list's name and its role as two utterances ("ISO." "List with 38 items."),
@@ -34,6 +37,16 @@ BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
 # SPEECH OUTPUT: 'text' then, maybe, a voice's name, and the voice's settings
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+)?\s*\{")
 STEP_BOUND = 30  # seconds; reached only when Orca does not say what it should
+# How far Orca is with the events it takes in, the same in Orca 43 and 48:
+# each is queued, then dequeued (or, in Orca 43's flood, pruned a number at
+# a time), and its handling is framed by a line of v's and one of ^'s.
+EVENT_LINES = {
+    'queued': re.compile(r' - EVENT MANAGER: Queueing '),
+    'dequeued': re.compile(r' - EVENT MANAGER: Dequeued '),
+    'pruned': re.compile(r' - EVENT MANAGER: (\d+) events pruned'),
+    'begun': re.compile(r'^vvvvv '),
+    'ended': re.compile(r'^\^\^\^\^\^ '),
+}
 # What one Orca adds at the end of an utterance or a name and another leaves
 # out; inside a word ("F5.6", "1/8000", an address) it stays.
 EDGE_PUNCTUATION = '.,;:!?'
@@ -109,6 +122,9 @@ class Orca:
                     '--socket-path', socket, '--config-dir', config, '--log-dir', self.scratch], env)
         wait_for(lambda: os.path.exists(socket), 20, what='speech-dispatcher')
         self.log = os.path.join(self.scratch, 'orca-debug.out')
+        self.read = 0
+        self.utterances = []
+        self.events = dict.fromkeys(EVENT_LINES, 0)
         self.orca = self.start([orca_python(), os.path.join(HERE, 'orca_logged.py'), '--debug-file', self.log,
                                 '--user-prefs', os.path.join(self.scratch, 'orca-settings')], env)
         self.wait_for_speech(['Screen reader on'], 0)
@@ -118,22 +134,48 @@ class Orca:
         self.processes.append(process)
         return process
 
+    def read_log(self):
+        """Takes in the lines Orca has added to its debug file since the
+        last look: what it spoke, and how far it is with its events."""
+        try:
+            with open(self.log, 'rb') as f:
+                f.seek(self.read)
+                new = f.read()
+        except FileNotFoundError:
+            return
+        new = new[:new.rfind(b'\n') + 1]  # a line still being written waits
+        self.read += len(new)
+        for line in new.decode('utf-8', errors='replace').splitlines():
+            said = SPOKEN.search(line)
+            if said:
+                self.utterances.append(said.group(1).strip())
+            for kind, pattern in EVENT_LINES.items():
+                found = pattern.search(line)
+                if found:
+                    self.events[kind] += int(found.group(1)) if pattern.groups else 1
+
     def spoken(self):
         """Everything Orca has spoken so far, one utterance a line."""
-        try:
-            with open(self.log, encoding='utf-8', errors='replace') as f:
-                lines = f.read().splitlines()
-        except FileNotFoundError:
-            return []
-        return [m.group(1).strip() for m in map(SPOKEN.search, lines) if m]
+        self.read_log()
+        return list(self.utterances)
+
+    def idle(self):
+        """Whether Orca has dealt with every event it has taken in: each
+        one it queued is out of the queue, and it is inside none."""
+        self.read_log()
+        e = self.events
+        return e['queued'] == e['dequeued'] + e['pruned'] and e['begun'] == e['ended']
 
     def wait_for_speech(self, phrases, since):
         """What Orca has spoken since the given count of utterances, once it
-        has said the phrases in their order."""
+        has said the phrases in their order and has dealt with every event
+        that came with them (a result told twice is spoken by then too)."""
         def said():
             heard = self.spoken()[since:]
             return heard if in_order(heard, phrases) else None
-        return wait_for(said, STEP_BOUND, what=lambda: '%r; Orca said %r' % (phrases, self.spoken()[since:]))
+        wait_for(said, STEP_BOUND, what=lambda: '%r; Orca said %r' % (phrases, self.spoken()[since:]))
+        wait_for(self.idle, STEP_BOUND, what=lambda: 'Orca to deal with its events: %r' % self.events)
+        return self.spoken()[since:]
 
     def close(self):
         """Ends Orca, which says farewell, then the speech server."""
@@ -224,7 +266,8 @@ class WhatOrcaSpeaks(unittest.TestCase):
         return mark
 
     def step(self, name, mark, phrases):
-        """Waits for Orca to say the phrases, from the mark on, in order."""
+        """Waits for Orca to say the phrases, from the mark on, in order, and
+        to deal with the events that came with them."""
         self.assertHeard(name, self.orca.wait_for_speech(phrases, mark), phrases)
 
     def assertHeard(self, name, heard, phrases, repeated=()):
