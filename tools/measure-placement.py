@@ -57,8 +57,12 @@ def one_start(session, program, fake):
     session.display.sync()
     history = FrameHistory()
     log = LOG % fake[1:]
+    # xtrace cannot pass on the file descriptor of a shared memory segment
+    # that the X server makes for the toolkit: without MIT-SHM, the toolkit
+    # does not ask for one, and the connection does not break now and then.
     process = subprocess.Popen(['xtrace', '-n', '--timestamps', '-d', session.name, '-D', fake, '-o', log, '--',
-                                program], env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                program], env=dict(session.env, QT_XCB_NO_MITSHM='1'),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     session.programs.append(process)
     extents_atom = session.atom('_NET_FRAME_EXTENTS')
 

@@ -190,9 +190,11 @@ private:
         }
     }
 
+    // A told frame is read again once the window is managed, even where
+    // the window manager does not set it anew.
     void Managed() {
         FManaged = true;
-        if (!FAsking && FNeedAbove && FBarriers.empty()) SendBarrier();
+        if (!FAsking && (FNeedAbove || (FNeedFrame && FFrameTold)) && FBarriers.empty()) SendBarrier();
     }
 
     void BarrierPassed(std::vector<xcb_window_t>::iterator barrier) {
@@ -212,7 +214,8 @@ private:
     // After a barrier: the frame and the state as the window manager has
     // left them, read in one round trip.
     void Check() {
-        const bool readFrame = FNeedFrame && FFrameChanged, readState = FNeedAbove && FManaged;
+        const bool readFrame = FNeedFrame && (FFrameChanged || (FFrameTold && FManaged));
+        const bool readState = FNeedAbove && FManaged;
         xcb_get_property_cookie_t frame{}, state{};
         xcb_translate_coordinates_cookie_t where{};
         if (readFrame) {
@@ -267,7 +270,7 @@ private:
     std::vector<xcb_window_t> FBarriers;
     QEventLoop* FLoop = nullptr;
     bool FAsking = true, FBarrierPassed = false, FFrameChanged = false, FManaged = false;
-    bool FNeedFrame = false, FNeedAbove = false, FFinished = false;
+    bool FNeedFrame = false, FFrameTold = false, FNeedAbove = false, FFinished = false;
     int FCallsPending = 0;
 };
 
@@ -326,7 +329,11 @@ TFrameForecast TMappingWatch::Ask() {
             forecast = {*told, true};
     }
     if (!forecast.Told) forecast.Frame = guess.value_or(TFrameExtents{});
-    FNeedFrame = FRequest.AskFrame && !forecast.Told;
+    // What the window manager tells before mapping is its estimate, and
+    // may be wrong (fluxbox counts a resize handle that it leaves off a
+    // window of fixed size): the frame is read once more after mapping.
+    FNeedFrame = FRequest.AskFrame;
+    FFrameTold = forecast.Told;
     FNeedAbove = FRequest.KeepAbove;
     FinishIfDone();
     return forecast;

@@ -21,7 +21,8 @@ struct TFrameExtents {
 struct TFrameForecast {
     TFrameExtents Frame;
     // The window manager said so itself (or there is none, and nothing
-    // frames the window); otherwise Frame is a guess.
+    // frames the window); otherwise Frame is a guess. What a window manager
+    // says before mapping is still its estimate.
     bool Told = false;
 };
 
@@ -43,8 +44,9 @@ struct TMappingRequest {
     bool KeepAbove = false;
     // The longest wait for the answer, counted from the request.
     std::chrono::milliseconds Bound{50};
-    // Where the frame was a guess: called once, as soon as the window
-    // manager has framed the mapped window, with what it made of it.
+    // Called once, as soon as the window manager has framed the mapped
+    // window, with what it made of it: the frame told before mapping may
+    // differ, and a guessed one often does.
     std::function<void(const TFramedWindow&)> Framed;
 };
 

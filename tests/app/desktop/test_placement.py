@@ -4,10 +4,11 @@
 The visible frame (the client's place less _NET_FRAME_EXTENTS) must end at
 ((screen width - outer width) div 2, (screen height - outer height) div 4).
 A window manager that tells the frame before mapping gets the frame mapped
-there, never to move; one that tells it only once it has framed the window
-gets at most one correction, none when a window it already frames tells
-the frame beforehand. The window stays above others everywhere. The root
-window's substructure events show every place the frame ever had.
+there, never to move; one that tells it only once it has framed the window,
+or tells it wrong before, gets at most one correction, none when a window it
+already frames tells the frame beforehand. The window stays above others
+everywhere. The root window's substructure events show every place the frame
+ever had.
 """
 import unittest
 
@@ -21,7 +22,9 @@ SIZES = ('1024x768', '1280x1024')
 # window manager -> (moves of the frame allowed after mapping, whether it keeps
 # the window above others)
 #   openbox answers _NET_REQUEST_FRAME_EXTENTS before mapping;
-#   fluxbox lists the request but answers it only once it has framed the window;
+#   fluxbox lists the request; 1.3.5 answers it only once it has framed the
+#   window, 1.3.7 at once, but with the resize handle that it leaves off a
+#   window of fixed size (bottom 4, not 1): a frame to correct either way;
 #   fvwm does not answer it, and drops _NET_WM_STATE_ABOVE when it manages the
 #   window; with its stock styles (no EWMHUseStackingOrderHints) it ignores the
 #   request to keep the window above too, so that only the request is checked.

@@ -6,16 +6,35 @@ it does not; QT_QPA_PLATFORM set by the user still decides. The Wayland
 side is a headless weston; the toolkit's Wayland traffic (WAYLAND_DEBUG)
 shows where the window was made. weston's own X server is read with the
 X11 tools, in processes of their own."""
+import re
 import subprocess
 import unittest
 
 from session import PROGRAM, TITLE, WestonSession, XSession, clean_environment, read_until, wait_for
 
-WINDOW_ON_WAYLAND = 'xdg_toplevel@'  # followed by .set_title("...")
+# A request the toolkit sends, as libwayland writes it with WAYLAND_DEBUG:
+#   [ 1234.567]  -> xdg_toplevel@15.set_title("...")                 up to 1.22
+#   [ 1234.567] {Default Queue}  -> xdg_toplevel#16.set_title("...")  from 1.23
+REQUEST = re.compile(r' -> (?P<interface>\w+)[@#]\d+\.(?P<request>\w+)\((?P<arguments>.*)\)$')
+
+
+def request(line):
+    """The interface, request and arguments of a request line, or None."""
+    match = REQUEST.search(line.rstrip('\n'))
+    return (match['interface'], match['request'], match['arguments']) if match else None
+
+
+def requests(output):
+    return [r for r in map(request, output.splitlines()) if r]
 
 
 def made_on_wayland(line):
-    return WINDOW_ON_WAYLAND in line and 'set_title("%s")' % TITLE in line
+    return request(line) == ('xdg_toplevel', 'set_title', '"%s"' % TITLE)
+
+
+def window_geometry(line):
+    r = request(line)
+    return r[2] if r and r[:2] == ('xdg_surface', 'set_window_geometry') else None
 
 
 def x_tool(display_name, *args):
@@ -41,7 +60,11 @@ class PlatformChoice(unittest.TestCase):
             client = x.wait_for_client()
             wait_for(lambda: x.painted(client), 20, what='the window content')
             XSession.end_keeping_output(program)
-            self.assertNotIn(WINDOW_ON_WAYLAND, program.output)
+            sent = requests(program.output)
+            # The compositor was asked what it offers, so its traffic is
+            # there to read; no window was made on it.
+            self.assertIn(('wl_display', 'get_registry'), [r[:2] for r in sent])
+            self.assertEqual([r for r in sent if r[0].startswith('xdg_')], [])
 
     def test_wayland_where_the_x_window_manager_cannot(self):
         with WestonSession(xwayland=True) as weston:
@@ -52,8 +75,8 @@ class PlatformChoice(unittest.TestCase):
             # weston leaves title bars to the window: the window draws its
             # own inside its 240 pixels, not the toolkit's, which adds a
             # border of 3 on each side.
-            line = read_until(program.stderr, lambda l: '.set_window_geometry(' in l, what='window geometry')
-            self.assertIn('.set_window_geometry(0, 0, 240, ', line)
+            line = read_until(program.stderr, window_geometry, what='window geometry')
+            self.assertRegex(window_geometry(line), r'^0, 0, 240, \d+$')
 
     def test_the_users_choice_decides(self):
         with WestonSession(xwayland=True) as weston:
@@ -62,7 +85,7 @@ class PlatformChoice(unittest.TestCase):
             wait_for(lambda: '"%s"' % TITLE in x_tool(weston.x_display, 'xwininfo', '-root', '-tree'), 20,
                      what='the window on the X display')
             XSession.end_keeping_output(program)
-            self.assertNotIn(WINDOW_ON_WAYLAND, program.output)
+            self.assertEqual([r for r in requests(program.output) if r[0].startswith('xdg_')], [])
 
 
 if __name__ == '__main__':

@@ -8,8 +8,18 @@ espeak-ng module and libao's null audio driver, and Orca with its debug
 file, its own settings directory and a scratch home. Keys go to the program
 through the X test extension (xdotool), as a user's keyboard would send
 them, and what Orca speaks is read from the SPEECH OUTPUT lines of its
-debug file, step by step: each step waits for its last line, and its lines
-are all Orca spoke from its key on, up to the next step's key."""
+debug file, step by step: a step's speech is all Orca spoke from its key on,
+up to the next step's key. The next key waits, as a user who listens would,
+until Orca has said what the step needs and has dealt with every event it
+took in (Orca 48 handles a focus before other events, and would otherwise
+speak what is left of one step's events during the next ones).
+
+Orca's versions word the same presentation differently: Orca 43 speaks a
+list's name and its role as two utterances ("ISO." "List with 38 items."),
+Orca 48 as one without the full stops ("ISO List with 21 items", counting
+only the rows in view). So a step names the phrases it needs, in the order
+they must be heard, and they are looked for among the step's words with the
+punctuation at their edges left out; each is heard once."""
 import os
 import re
 import shutil
@@ -27,6 +37,42 @@ BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
 # SPEECH OUTPUT: 'text' then, maybe, a voice's name, and the voice's settings
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+)?\s*\{")
 STEP_BOUND = 30  # seconds; reached only when Orca does not say what it should
+# How far Orca is with the events it takes in, the same in Orca 43 and 48:
+# each is queued, then dequeued (or, in Orca 43's flood, pruned a number at
+# a time), and its handling is framed by a line of v's and one of ^'s.
+EVENT_LINES = {
+    'queued': re.compile(r' - EVENT MANAGER: Queueing '),
+    'dequeued': re.compile(r' - EVENT MANAGER: Dequeued '),
+    'pruned': re.compile(r' - EVENT MANAGER: (\d+) events pruned'),
+    'begun': re.compile(r'^vvvvv '),
+    'ended': re.compile(r'^\^\^\^\^\^ '),
+}
+# What one Orca adds at the end of an utterance or a name and another leaves
+# out; inside a word ("F5.6", "1/8000", an address) it stays.
+EDGE_PUNCTUATION = '.,;:!?'
+
+
+def words(text):
+    """The words of what was spoken, without the punctuation at their edges."""
+    return [w for w in (w.strip(EDGE_PUNCTUATION) for w in text.split()) if w]
+
+
+def occurrences(heard, phrase):
+    """Where the phrase's words stand, in a row, among the words of the
+    utterances heard (which may group a phrase with others, or split it)."""
+    spoken, wanted = words(' '.join(heard)), words(phrase)
+    return [i for i in range(len(spoken) - len(wanted) + 1) if spoken[i:i + len(wanted)] == wanted]
+
+
+def in_order(heard, phrases):
+    """Whether each phrase is heard after the one before it ends."""
+    at = 0
+    for phrase in phrases:
+        found = [i for i in occurrences(heard, phrase) if i >= at]
+        if not found:
+            return False
+        at = found[0] + len(words(phrase))
+    return True
 
 
 def orca_python():
@@ -76,31 +122,60 @@ class Orca:
                     '--socket-path', socket, '--config-dir', config, '--log-dir', self.scratch], env)
         wait_for(lambda: os.path.exists(socket), 20, what='speech-dispatcher')
         self.log = os.path.join(self.scratch, 'orca-debug.out')
+        self.read = 0
+        self.utterances = []
+        self.events = dict.fromkeys(EVENT_LINES, 0)
         self.orca = self.start([orca_python(), os.path.join(HERE, 'orca_logged.py'), '--debug-file', self.log,
                                 '--user-prefs', os.path.join(self.scratch, 'orca-settings')], env)
-        self.wait_for_speech('Screen reader on.', 0)
+        self.wait_for_speech(['Screen reader on'], 0)
 
     def start(self, command, env):
         process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(process)
         return process
 
+    def read_log(self):
+        """Takes in the lines Orca has added to its debug file since the
+        last look: what it spoke, and how far it is with its events."""
+        try:
+            with open(self.log, 'rb') as f:
+                f.seek(self.read)
+                new = f.read()
+        except FileNotFoundError:
+            return
+        new = new[:new.rfind(b'\n') + 1]  # a line still being written waits
+        self.read += len(new)
+        for line in new.decode('utf-8', errors='replace').splitlines():
+            said = SPOKEN.search(line)
+            if said:
+                self.utterances.append(said.group(1).strip())
+            for kind, pattern in EVENT_LINES.items():
+                found = pattern.search(line)
+                if found:
+                    self.events[kind] += int(found.group(1)) if pattern.groups else 1
+
     def spoken(self):
         """Everything Orca has spoken so far, one utterance a line."""
-        try:
-            with open(self.log, encoding='utf-8', errors='replace') as f:
-                lines = f.read().splitlines()
-        except FileNotFoundError:
-            return []
-        return [m.group(1).strip() for m in map(SPOKEN.search, lines) if m]
+        self.read_log()
+        return list(self.utterances)
 
-    def wait_for_speech(self, last, since):
+    def idle(self):
+        """Whether Orca has dealt with every event it has taken in: each
+        one it queued is out of the queue, and it is inside none."""
+        self.read_log()
+        e = self.events
+        return e['queued'] == e['dequeued'] + e['pruned'] and e['begun'] == e['ended']
+
+    def wait_for_speech(self, phrases, since):
         """What Orca has spoken since the given count of utterances, once it
-        has said last."""
+        has said the phrases in their order and has dealt with every event
+        that came with them (a result told twice is spoken by then too)."""
         def said():
             heard = self.spoken()[since:]
-            return heard if last in heard else None
-        return wait_for(said, STEP_BOUND, what=lambda: '%r; Orca said %r' % (last, self.spoken()[since:]))
+            return heard if in_order(heard, phrases) else None
+        wait_for(said, STEP_BOUND, what=lambda: '%r; Orca said %r' % (phrases, self.spoken()[since:]))
+        wait_for(self.idle, STEP_BOUND, what=lambda: 'Orca to deal with its events: %r' % self.events)
+        return self.spoken()[since:]
 
     def close(self):
         """Ends Orca, which says farewell, then the speech server."""
@@ -109,8 +184,46 @@ class Orca:
         shutil.rmtree(self.scratch, ignore_errors=True)
 
 
+class HowPhrasesAreHeard(unittest.TestCase):
+    """The comparison itself, on what the two Orcas said and on near misses."""
+
+    def test_phrases_in_order(self):
+        cases = [
+            # heard, phrases, whether they are heard in order
+            (['ISO.', 'List with 38 items.', '100.'], ['ISO', '100'], True),             # Orca 43
+            (['ISO List with 21 items', '100.'], ['ISO', '100'], True),                   # Orca 48
+            (['100.', 'ISO List with 21 items'], ['ISO', '100'], False),                  # out of order
+            (['80.', 'EV 14.3, sunny.'], ['80', 'EV 14.3, sunny'], True),
+            (['80.', 'EV 14.3, 晴れ.'], ['80', 'EV 14.3, sunny'], False),                 # no gloss
+            (['80.'], ['80', 'EV 14.3, sunny'], False),                                   # no result
+            (['EV 14.3, sunny.', '80.'], ['80', 'EV 14.3, sunny'], False),                # result first
+            (['AVX List'], ['AV'], False),                                                # words, not letters
+            (['F5.66.'], ['F5.6'], False),
+            (['https://example.com/lumeno/ link.'], ['https://example.com/lumeno/ link'], True),
+            (['notification', '125, EV 13.7, bright overcast'], ['125', 'EV 13.7, bright overcast'], True),
+        ]
+        for heard, phrases, expected in cases:
+            self.assertEqual(in_order(heard, phrases), expected, (heard, phrases))
+
+    def test_each_time_a_phrase_is_heard_counts(self):
+        self.assertEqual(len(occurrences(['80.', 'EV 14.3, sunny.', 'EV 14.3, sunny'], 'EV 14.3, sunny')), 2)
+        self.assertEqual(len(occurrences(['125.', 'notification 125, EV 13.7'], '125')), 2)
+        self.assertEqual(occurrences(['tab'], 'EV'), [])
+
+
+# At start: the window, the list that has the focus, and its selected value.
+START = ['Lumeno  Ver1.00 frame', 'ISO', '100']
+
+
 class WhatOrcaSpeaks(unittest.TestCase):
-    """One display, bus and Orca for all; a fresh program for each test."""
+    """One display and accessibility bus for all; a fresh Orca and program
+    for each test.
+
+    Orca 48 notes the objects of a program that has ended as dead, by the
+    address its own copy of each had, and forgets them only a minute later.
+    A new program's object that it happens to keep at such an address is
+    taken for dead as well, and Orca neither speaks it nor follows the focus
+    to it. An Orca that has seen no program end has nothing to confuse."""
 
     @classmethod
     def setUpClass(cls):
@@ -122,7 +235,6 @@ class WhatOrcaSpeaks(unittest.TestCase):
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             wait_for(accessibility_bus_up, 20, what='the accessibility bus')
-            cls.orca = Orca(cls.session)
         except BaseException:
             cls.session.close()
             XSession.end(cls.launcher)
@@ -130,9 +242,12 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     @classmethod
     def tearDownClass(cls):
-        cls.orca.close()
         cls.session.close()
         XSession.end(cls.launcher)
+
+    def setUp(self):
+        self.orca = Orca(self.session)
+        self.addCleanup(self.orca.close)  # after tearDown has ended the program
 
     def tearDown(self):
         self.session.stop_programs()
@@ -150,10 +265,19 @@ class WhatOrcaSpeaks(unittest.TestCase):
         subprocess.run(['xdotool', 'key', keys], env=self.session.env, check=True)
         return mark
 
-    def step(self, name, mark, expected):
-        """Orca's utterances from the mark on are the expected ones."""
-        heard = self.orca.wait_for_speech(expected[-1], mark)
-        self.assertEqual(heard, expected, name)
+    def step(self, name, mark, phrases):
+        """Waits for Orca to say the phrases, from the mark on, in order, and
+        to deal with the events that came with them."""
+        self.assertHeard(name, self.orca.wait_for_speech(phrases, mark), phrases)
+
+    def assertHeard(self, name, heard, phrases, repeated=()):
+        """The phrases are heard in order, each once (those repeated may come
+        more often)."""
+        self.assertTrue(in_order(heard, phrases), '%s: %r not heard in order in %r' % (name, phrases, heard))
+        for phrase in phrases:
+            if phrase not in repeated:
+                self.assertEqual(len(occurrences(heard, phrase)), 1,
+                                 '%s: %r not heard once in %r' % (name, phrase, heard))
 
     def clipboard(self):
         return subprocess.run(['xclip', '-o', '-selection', 'clipboard'], env=self.session.env,
@@ -162,30 +286,33 @@ class WhatOrcaSpeaks(unittest.TestCase):
     def test_every_choice_is_spoken_with_its_result(self):
         # The last step only closes the one before: the Tab key goes round.
         steps = [
-            ('start', lambda: self.start('C.UTF-8'),
-             ['Lumeno  Ver1.00 frame.', 'ISO.', 'List with 38 items.', '100.']),
-            ('Down in ISO', lambda: self.key('Down'), ['80.', 'EV 14.3, sunny.']),
-            ('Tab to AV', lambda: self.key('Tab'), ['tab', 'AV.', 'List with 30 items.', 'F5.6.']),
-            ('Down in AV', lambda: self.key('Down'), ['F6.3.', 'EV 14.6, sunny.']),
-            ('Tab to TV', lambda: self.key('Tab'), ['tab', 'TV.', 'List with 44 items.', '1/500.']),
-            ('End in TV', lambda: self.key('End'), ['1/8000.', 'EV 18.6, extremely bright scene.']),
-            ('Tab to the link', lambda: self.key('Tab'), ['tab', MAKERS_URL + ' link.']),
-            ('Ctrl+C', lambda: self.key('ctrl+c'), ['left control', 'notification Result copied to the clipboard.']),
-            ('Tab round to ISO', lambda: self.key('Tab'), ['tab', 'ISO.', 'List with 38 items.', '80.']),
+            ('start', lambda: self.start('C.UTF-8'), START),
+            ('Down in ISO', lambda: self.key('Down'), ['80', 'EV 14.3, sunny']),
+            ('Tab to AV', lambda: self.key('Tab'), ['AV', 'F5.6']),
+            ('Down in AV', lambda: self.key('Down'), ['F6.3', 'EV 14.6, sunny']),
+            ('Tab to TV', lambda: self.key('Tab'), ['TV', '1/500']),
+            ('End in TV', lambda: self.key('End'), ['1/8000', 'EV 18.6, extremely bright scene']),
+            ('Tab to the link', lambda: self.key('Tab'), [MAKERS_URL + ' link']),
+            ('Ctrl+C', lambda: self.key('ctrl+c'), ['Result copied to the clipboard']),
+            ('Tab round to ISO', lambda: self.key('Tab'), ['ISO', '80']),
         ]
         marks = []
-        for name, act, expected in steps:
+        for name, act, phrases in steps:
             marks.append(act())
-            self.step(name, marks[-1], expected)
+            self.step(name, marks[-1], phrases)
             if name == 'Ctrl+C':
                 self.assertEqual(self.clipboard(), 'ISO 80  F6.3  1/8000  EV 18.6  超明るいシーン')
-        # Nothing came late, after a step's last line and before the next key.
+        # Nothing came late, after a step's phrases and before the next key:
+        # no result twice, and none in a step that made no choice.
         spoken = self.orca.spoken()
-        for (name, _, expected), start, end in zip(steps, marks, marks[1:]):
-            self.assertEqual(spoken[start:end], expected, name)
+        for (name, _, phrases), start, end in zip(steps, marks, marks[1:]):
+            heard = spoken[start:end]
+            self.assertHeard(name, heard, phrases)
+            self.assertEqual(len(occurrences(heard, 'EV')), len([p for p in phrases if p.startswith('EV ')]),
+                             '%s: results in %r' % (name, heard))
 
     def test_a_click_is_followed_by_its_result(self):
-        self.step('start', self.start('C.UTF-8'), ['Lumeno  Ver1.00 frame.', 'ISO.', 'List with 38 items.', '100.'])
+        self.step('start', self.start('C.UTF-8'), START)
         # Orca makes a clicked item its focus without a word, so the value
         # clicked comes with the result. Whether Orca asks what was clicked
         # before or after the program has moved its focus there is a race
@@ -193,13 +320,12 @@ class WhatOrcaSpeaks(unittest.TestCase):
         # The result is spoken once either way.
         mark = len(self.orca.spoken())
         self.click_row('ISO', '125')
-        result = 'notification 125, EV 13.7, bright overcast.'
-        heard = self.orca.wait_for_speech(result, mark)
-        self.assertIn(heard, (['125.', result], [result]), 'click on ISO 125')
+        phrases = ['125', 'EV 13.7, bright overcast']
+        self.assertHeard('click on ISO 125', self.orca.wait_for_speech(phrases, mark), phrases, repeated=['125'])
 
     def test_in_a_japanese_locale_the_scene_is_spoken_as_shown(self):
-        self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00 frame.', 'ISO.', 'List with 38 items.', '100.'])
-        self.step('Down in ISO', self.key('Down'), ['80.', 'EV 14.3, 晴れ.'])
+        self.step('start', self.start('ja_JP.UTF-8'), START)
+        self.step('Down in ISO', self.key('Down'), ['80', 'EV 14.3, 晴れ'])
 
     def click_row(self, list_name, row):
         """A click in the middle of the row, where AT-SPI says it is."""
