@@ -23,7 +23,7 @@ test=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth x11-utils imagemagick
-  openbox fluxbox fvwm awesome weston xwayland python3 python3-xlib
+  openbox fluxbox fvwm awesome i3-wm weston xwayland python3 python3-xlib
   dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng xdotool xclip
   desktop-file-utils appstream dpkg-dev file lintian man-db

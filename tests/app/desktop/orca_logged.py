@@ -12,8 +12,8 @@ leaves the user's own screen reader alone, and that one leaves it alone.
 Arguments are Orca's own (--debug-file, --user-prefs, ...)."""
 import builtins
 import importlib.machinery
-import importlib.util
 import sys
+import types
 
 ORCA_COMMAND = '/usr/bin/orca'
 
@@ -25,10 +25,10 @@ def line_buffered_open(file, mode='r', *args, **kwargs):
 
 
 def main():
-    loader = importlib.machinery.SourceFileLoader('orca_command', ORCA_COMMAND)
-    spec = importlib.util.spec_from_loader('orca_command', loader)
-    command = importlib.util.module_from_spec(spec)
-    loader.exec_module(command)
+    # Orca's command is a script without the .py ending: loaded by path.
+    command = types.ModuleType('orca_command')
+    command.__file__ = ORCA_COMMAND
+    importlib.machinery.SourceFileLoader('orca_command', ORCA_COMMAND).exec_module(command)
     command.open = line_buffered_open      # the debug file, opened by main()
     command.otherOrcas = lambda: []
     command.setProcessName = lambda name: False

@@ -22,6 +22,7 @@ from contained import PR_SET_CHILD_SUBREAPER, children  # noqa: E402
 
 PROGRAM = os.environ.get('LUMENO_PROGRAM', '')
 TITLE = 'Lumeno  Ver1.00'
+BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
 
 
 def wait_for(condition, timeout=10.0, interval=0.02, what='a condition'):
@@ -36,6 +37,12 @@ def wait_for(condition, timeout=10.0, interval=0.02, what='a condition'):
         if time.monotonic() > end:
             raise AssertionError('timed out waiting for ' + (what() if callable(what) else what))
         time.sleep(interval)
+
+
+def accessibility_bus_up():
+    return subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
+                           'org.a11y.Bus.GetAddress'], stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL).returncode == 0
 
 
 def adopt_orphans():
@@ -272,6 +279,15 @@ class XSession:
         if process.poll() is None:
             process.terminate()
         _, process.output = process.communicate(timeout=20)
+
+    def start_accessibility_bus(self):
+        """Starts the AT-SPI bus launcher for this display, on the session
+        bus the test runs under, and waits until the accessibility bus
+        answers; the launcher ends when the session closes."""
+        self.processes.append(subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'],
+                                               env=dict(os.environ, DISPLAY=self.name),
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for(accessibility_bus_up, 20, what='the accessibility bus')
 
     def stop_programs(self):
         for process in self.programs:

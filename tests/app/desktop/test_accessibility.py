@@ -7,7 +7,6 @@ import contextlib
 import os
 import shutil
 import stat
-import subprocess
 import tempfile
 import unittest
 
@@ -17,13 +16,6 @@ from Xlib.ext import xtest
 from session import PROGRAM, TITLE, XSession, wait_for
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
-BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
-
-
-def accessibility_bus_up():
-    return subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
-                           'org.a11y.Bus.GetAddress'], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL).returncode == 0
 
 
 class ScreenReaderView(unittest.TestCase):
@@ -36,9 +28,11 @@ class ScreenReaderView(unittest.TestCase):
             raise unittest.SkipTest('run under a session bus (dbus-run-session)')
         cls.session = XSession('1024x768')
         os.environ['DISPLAY'] = cls.session.name
-        cls.launcher = subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'], env=dict(os.environ),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(accessibility_bus_up, 20, what='the accessibility bus')
+        try:
+            cls.session.start_accessibility_bus()
+        except BaseException:
+            cls.session.close()
+            raise
         global pyatspi
         import pyatspi  # connects to the bus now that it is there
 
@@ -53,8 +47,6 @@ class ScreenReaderView(unittest.TestCase):
     @classmethod
     def tearDownClass(cls):
         cls.session.close()
-        cls.launcher.terminate()
-        cls.launcher.wait()
         shutil.rmtree(cls.bin, ignore_errors=True)
 
     def setUp(self):

@@ -27,8 +27,10 @@ SIZES = ('1024x768', '1280x1024')
 #   window of fixed size (bottom 4, not 1): a frame to correct either way;
 #   fvwm does not answer it, and drops _NET_WM_STATE_ABOVE when it manages the
 #   window; with its stock styles (no EWMHUseStackingOrderHints) it ignores the
-#   request to keep the window above too, so that only the request is checked.
-MANAGERS = {'openbox': (0, True), 'fluxbox': (1, True), 'fvwm': (1, False)}
+#   request to keep the window above too, so that only the request is checked;
+#   i3 answers it before mapping, and right, but floats the fixed-size window
+#   with its frame where the window itself asked to be.
+MANAGERS = {'openbox': (0, True), 'fluxbox': (1, True), 'fvwm': (1, False), 'i3': (1, True)}
 
 
 class FrameHistory:

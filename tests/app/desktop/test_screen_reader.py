@@ -33,7 +33,6 @@ from session import PROGRAM, XSession, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
-BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
 # SPEECH OUTPUT: 'text' then, maybe, a voice's name, and the voice's settings
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+)?\s*\{")
 STEP_BOUND = 30  # seconds; reached only when Orca does not say what it should
@@ -80,12 +79,6 @@ def orca_python():
     with open(ORCA_COMMAND) as f:
         first = f.readline()
     return first[2:].strip() if first.startswith('#!') else sys.executable
-
-
-def accessibility_bus_up():
-    return subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
-                           'org.a11y.Bus.GetAddress'], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL).returncode == 0
 
 
 class Orca:
@@ -231,19 +224,15 @@ class WhatOrcaSpeaks(unittest.TestCase):
             raise unittest.SkipTest('run under a session bus (dbus-run-session)')
         cls.session = XSession('1024x768')
         os.environ['DISPLAY'] = cls.session.name
-        cls.launcher = subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'], env=dict(os.environ),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            wait_for(accessibility_bus_up, 20, what='the accessibility bus')
+            cls.session.start_accessibility_bus()
         except BaseException:
             cls.session.close()
-            XSession.end(cls.launcher)
             raise
 
     @classmethod
     def tearDownClass(cls):
         cls.session.close()
-        XSession.end(cls.launcher)
 
     def setUp(self):
         self.orca = Orca(self.session)
