@@ -8,6 +8,9 @@ import subprocess
 import sys
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+import runner  # noqa: E402
+
 ROOT = sys.argv[1]
 NAMES = ('CMakeLists.txt', 'Makefile', 'run')
 ENDINGS = ('.cpp', '.h', '.py', '.sh', '.cmake', '.lfm', '.in', '.dict', '.supp', '.ts', '.1')
@@ -44,4 +47,4 @@ class Licence(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    unittest.main(argv=sys.argv[:1])
+    runner.main(argv=sys.argv[:1])

@@ -8,6 +8,7 @@
 
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Font.h"
+#include "tests/support/Skips.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -15,5 +16,5 @@ int main(int argc, char** argv) {
     TFont::ResolveFaces();
     InstallAccessibility();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return StatusCountingSkips(RUN_ALL_TESTS());
 }

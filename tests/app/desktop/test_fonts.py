@@ -9,7 +9,7 @@ import unittest
 
 from Xlib import X
 
-from session import PROGRAM, XSession, wait_for
+from session import XSession, main, wait_for
 
 LAYOUT_FACE = '\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af'  # the layout's Japanese Gothic face name
 MISSING_FONT_LINE = 'lumeno: no font with Japanese characters is installed; install fonts-ipafont-gothic'
@@ -29,7 +29,8 @@ def latin_font():
     found = subprocess.run(['fc-match', '-f', '%{file}\n%{family[0]}', 'sans-serif:lang=en'],
                            stdout=subprocess.PIPE, text=True, check=True).stdout.split('\n')
     if len(found) != 2 or found[0] in font_files(':lang=ja'):
-        raise unittest.SkipTest('needs a sans-serif face without Japanese characters')
+        raise AssertionError('no sans-serif face without Japanese characters is installed '
+                             '(Debian package fonts-dejavu-core)')
     return found[0], found[1]
 
 
@@ -71,12 +72,10 @@ class Fonts(unittest.TestCase):
         with XSession(window_manager=False) as session:
             process = session.start(env=env)
             client = session.wait_for_client()
-            wait_for(lambda: session.painted(client), 20, what='the window content')
+            wait_for(lambda: session.painted(client), what='the window content')
             pixels = [client.get_image(*r, X.ZPixmap, 0xFFFFFFFF).data for r in (RESULT_LABEL, SCENE_LABEL)]
-            process.terminate()
-            _, stderr = process.communicate(timeout=10)
-            session.programs.remove(process)
-        return stderr, pixels
+            session.close_program(process)
+        return process.output, pixels
 
     def test_without_any_japanese_font_one_line_names_the_package(self):
         latin, family = latin_font()
@@ -86,8 +85,8 @@ class Fonts(unittest.TestCase):
     def test_any_japanese_font_takes_the_place_of_the_gothic_ones(self):
         ipa = subprocess.run(['fc-match', '-f', '%{file}', 'IPAPGothic'], stdout=subprocess.PIPE, text=True,
                              check=True).stdout
-        if 'ipagp' not in os.path.basename(ipa):
-            self.skipTest('needs the font IPAPGothic (fonts-ipafont-gothic)')
+        self.assertIn('ipagp', os.path.basename(ipa),
+                      'the font IPAPGothic is not installed (Debian package fonts-ipafont-gothic)')
         latin, family = latin_font()
         renamed = ('IPAPGothic', 'Lumeno Test Japanese')  # a face the program knows nothing of
         alone_stderr, (alone_result, alone_scene) = self.run_program(
@@ -106,6 +105,4 @@ class Fonts(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    if not PROGRAM:
-        raise SystemExit('set LUMENO_PROGRAM to the program to test')
-    unittest.main()
+    main()

@@ -189,7 +189,7 @@ TEST(DrawTextEx, AlignmentAndSingleLineVerticalPlacement) {
 // which on a scaling painter gives much less weight than unscaled. Bold
 // must stay as heavy, relative to regular, at every device pixel ratio.
 TEST(SynthesisedBold, KeepsItsWeightOnAScaledPainter) {
-    SKIP_WITHOUT_REFERENCE_FONT();
+    REQUIRE_REFERENCE_FONT();
     const QString text = QStringLiteral("EV 14.0 晴れ");
     enum Call { Out, Formatted };
     auto ink = [&](Call call, bool bold, int ratio) {

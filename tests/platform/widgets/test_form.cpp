@@ -31,7 +31,7 @@ TEST(Placement, QuarterOfTheFreeHeightAndCentredWidth) {
 }
 
 TEST(Scaling, ReferenceFontIsTwelvePixelsHigh) {
-    SKIP_WITHOUT_REFERENCE_FONT();
+    REQUIRE_REFERENCE_FONT();
     TFont font;
     font.SetName(QStringLiteral("ＭＳ Ｐゴシック"));
     font.SetHeight(-12);
