@@ -13,9 +13,9 @@ export BUILD_DIR JOBS
 # Only what the program needs: no test, benchmark or tool is built.
 build:
 	@scripts/ensure-deps.sh run
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=OFF \
-	       -DLUMENO_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target lumeno -- --no-print-directory
+	@scripts/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=OFF \
+	       -DLUMENO_BUILD_BENCHMARKS=OFF $(CMAKE_ARGS)
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target lumeno
 
 run: build
 	@scripts/run.sh $(BUILD_DIR)/app/lumeno $(ARGS)
@@ -35,9 +35,9 @@ fuzz:
 # Benchmarks, screenshots and pictures are built in the test configuration.
 tools-build:
 	@scripts/ensure-deps.sh bench
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=ON \
-	       -DLUMENO_BUILD_BENCHMARKS=ON $(CMAKE_ARGS) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) -- --no-print-directory
+	@scripts/configure.sh $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=ON \
+	       -DLUMENO_BUILD_BENCHMARKS=ON $(CMAKE_ARGS)
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 bench: tools-build
 	@$(BUILD_DIR)/bench/lumeno_bench

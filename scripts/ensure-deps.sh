@@ -12,7 +12,7 @@
 set -euo pipefail
 
 run=(
-  cmake make g++ pkg-config
+  cmake ninja-build make g++ pkg-config
   qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev
   qt6-tools-dev qt6-l10n-tools
   libboost-dev
@@ -20,7 +20,7 @@ run=(
 )
 test=(
   "${run[@]}"
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev fonts-dejavu-core
   clang libclang-rt-dev
   xvfb xauth x11-utils imagemagick
   openbox fluxbox fvwm awesome i3-wm weston xwayland python3 python3-xlib

@@ -7,7 +7,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}-sanitized
-jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
@@ -15,7 +14,9 @@ export ASAN_OPTIONS="log_path=$reports/asan:detect_leaks=1:halt_on_error=1:abort
 export UBSAN_OPTIONS="log_path=$reports/ubsan:halt_on_error=1:print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 status=0
-(cd "$build" && ctest --output-on-failure --schedule-random -j "$jobs") || status=$?
+# What reads only the sources or checks the shipped build's package ran in
+# that build (label once).
+scripts/run-tests.sh "$build" -LE once || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "sanitizer reports:" >&2
   cat "$reports"/* >&2

@@ -23,12 +23,12 @@ stage() {  # stage NAME COMMAND...
 }
 
 build_shipped() {
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=ON -DLUMENO_BUILD_BENCHMARKS=OFF \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-  cmake --build "$build" -j "$jobs" -- --no-print-directory
+  scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=ON -DLUMENO_BUILD_BENCHMARKS=ON \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  cmake --build "$build" -j "$jobs"
 }
 run_tests() {
-  (cd "$build" && ctest --output-on-failure --schedule-random -j "$jobs")
+  scripts/run-tests.sh "$build"
 }
 
 stage "packages" scripts/ensure-deps.sh test

@@ -15,6 +15,7 @@ import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'app', 'desktop'))
 from session import XSession, wait_for  # noqa: E402
+import runner  # noqa: E402
 
 BUILD, APP_ID = sys.argv[1], sys.argv[2]
 SIZES = (16, 24, 32, 48, 64, 128)
@@ -130,7 +131,7 @@ class Installed(unittest.TestCase):
                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
                 session.programs.append(process)
                 client = session.wait_for_client()
-                wait_for(lambda: session.painted(client), 20, what='the window content')
+                wait_for(lambda: session.painted(client), what='the window content')
                 self.assertIsNone(process.poll())
         finally:
             shutil.rmtree(elsewhere, ignore_errors=True)
@@ -195,4 +196,4 @@ class DebianPackage(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    unittest.main(argv=sys.argv[:1])
+    runner.main(argv=sys.argv[:1])

@@ -100,15 +100,53 @@ protected:
     UrlCatcher catcher;
 };
 
-TEST_F(ShellMode, AddressReachesTheOpenerWhole) {
-    const QString tricky = QStringLiteral("https://example.com/a;b$(touch /tmp/lumeno-x)`id`'q'\"w\" z&y|w");
+// Stands in for the desktop's opener, as the first xdg-open on PATH for
+// the test's time: it writes down the arguments it was started with, one a
+// line, after their count.
+class StandInOpener {
+public:
+    StandInOpener() : FPath(qgetenv("PATH")) {
+        const QString bin = FDir.filePath("bin");
+        QDir().mkpath(bin);
+        QFile script(bin + "/xdg-open");
+        if (script.open(QIODevice::WriteOnly)) {
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.args\"\n");
+            script.close();
+            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(bin) + ':' + FPath);
+    }
+    ~StandInOpener() { qputenv("PATH", FPath); }
+    StandInOpener(const StandInOpener&) = delete;
+    StandInOpener& operator=(const StandInOpener&) = delete;
+
+    QString Scratch() const { return FDir.path(); }
+    // The arguments, once the opener has run; empty until then.
+    QStringList Arguments() const {
+        QFile f(FDir.filePath("bin/xdg-open.args"));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+private:
+    QTemporaryDir FDir;
+    QByteArray FPath;
+};
+
+// The address goes to the desktop's opener as one argument and reaches it
+// whole: no shell sees it on the way.
+TEST(ShellModeOpener, AddressReachesTheOpenerWhole) {
+    StandInOpener opener;
+    const QString marker = opener.Scratch() + "/shell-ran";
+    const QString tricky = "https://example.com/a;b$(touch " + marker + ")`touch " + marker + "`'q'\"w\" z&y|w";
     EXPECT_TRUE(ExecuteFile(nullptr, tricky, "", false));
-    EXPECT_TRUE(ExecuteFile(nullptr, "https://example.com/lumeno/", "", false));
-    ASSERT_EQ(catcher.urls.size(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.Arguments().isEmpty(); }, 60000)) << "the opener never ran";
+    const QStringList arguments = opener.Arguments();
+    ASSERT_EQ(arguments.size(), 2) << arguments.join(u'|').toStdString();
+    EXPECT_EQ(arguments[0], "1");
     // characters that an address cannot hold are percent-encoded, nothing else changes
-    EXPECT_EQ(QUrl::fromPercentEncoding(catcher.urls[0].toEncoded()), tricky);
-    EXPECT_EQ(catcher.urls[1].toString(), "https://example.com/lumeno/");
-    EXPECT_FALSE(QFileInfo::exists("/tmp/lumeno-x"));
+    EXPECT_EQ(QUrl::fromPercentEncoding(arguments[1].toUtf8()), tricky);
+    EXPECT_FALSE(QFileInfo::exists(marker));
 }
 
 // With parameters the file name is a program, started with them and left

@@ -4,6 +4,8 @@ program on it: what the desktop tests share.
 
 Every test starts its own servers on a display number the X server picks
 itself (-displayfd), and waits for windows and events instead of sleeping.
+A wait is bounded only to turn a fault into a failure: the bounds are
+generous enough for a machine busy with other work.
 """
 import ctypes
 import os
@@ -19,13 +21,16 @@ from Xlib.protocol import event as xevent
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
 from contained import PR_SET_CHILD_SUBREAPER, children  # noqa: E402
+import runner  # noqa: E402
 
 PROGRAM = os.environ.get('LUMENO_PROGRAM', '')
 TITLE = 'Lumeno  Ver1.00'
 BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
+X_SOCKETS = '/tmp/.X11-unix'
+BOUND = 60.0  # seconds; reached only when what is waited for does not come
 
 
-def wait_for(condition, timeout=10.0, interval=0.02, what='a condition'):
+def wait_for(condition, timeout=BOUND, interval=0.02, what='a condition'):
     """Polls condition() until it gives a true value, which is returned.
     The bound is reached only on failure; what may be a function that
     describes the state at that moment."""
@@ -37,6 +42,18 @@ def wait_for(condition, timeout=10.0, interval=0.02, what='a condition'):
         if time.monotonic() > end:
             raise AssertionError('timed out waiting for ' + (what() if callable(what) else what))
         time.sleep(interval)
+
+
+def make_x_socket_directory():
+    """Makes the folder of the X servers' sockets as an X server makes it
+    (everyone may add a socket, only its owner may take it away), where none
+    has been made since the machine started. Xvfb makes it itself; weston's
+    Xwayland cannot listen without it."""
+    try:
+        os.mkdir(X_SOCKETS)
+    except FileExistsError:
+        return
+    os.chmod(X_SOCKETS, 0o1777)
 
 
 def accessibility_bus_up():
@@ -67,7 +84,7 @@ WINDOW_MANAGERS = {
     'fluxbox': ['fluxbox', '-no-slit', '-no-toolbar'],
     'fvwm': ['fvwm'],
     'awesome': ['awesome'],
-    'i3': ['i3', '-c', '/etc/i3/config'],
+    'i3': ['i3', '-c', '{i3 config}'],
     'icewm': ['icewm'],
     'xfwm4': ['xfwm4', '--compositor=off'],
     'marco': ['marco', '--no-composite', '--no-force-fullscreen'],
@@ -77,7 +94,123 @@ WINDOW_MANAGERS = {
 }
 
 
-class XSession:
+def i3_config(directory):
+    """i3's stock configuration without the programs it starts with itself:
+    the desktop's autostart entries (dex), a screen locker, a network applet
+    and its configuration wizard have no place on a test's display."""
+    with open('/etc/i3/config') as f:
+        lines = [line for line in f if not line.startswith('exec ')]
+    path = os.path.join(directory, 'i3-config')
+    with open(path, 'w') as f:
+        f.writelines(lines)
+    return path
+
+
+class XClients:
+    """What the tests read of an X display's windows, and how they close the
+    program's: on the connection self.display, to the screen whose root is
+    self.root, for the programs in self.programs."""
+
+    @classmethod
+    def connect(cls, name):
+        """A connection of its own to a display that another process serves."""
+        view = cls.__new__(cls)
+        view.name = name
+        view.display = display.Display(name)
+        view.root = view.display.screen().root
+        view.programs = []
+        return view
+
+    def disconnect(self):
+        self.display.close()
+
+    def atom(self, name):
+        return self.display.intern_atom(name)
+
+    def name_of(self, window):
+        try:
+            prop = window.get_full_property(self.atom('_NET_WM_NAME'), self.atom('UTF8_STRING'))
+            if prop:
+                return prop.value.decode()
+            prop = window.get_full_property(Xatom.WM_NAME, X.AnyPropertyType)
+            return prop.value.decode('latin-1') if prop else None
+        except error.BadWindow:
+            return None
+
+    def find_client(self, title=TITLE):
+        """The client window with the title, anywhere below the root, or None."""
+        pending = [self.root]
+        while pending:
+            window = pending.pop()
+            try:
+                children = window.query_tree().children
+            except error.BadWindow:
+                continue
+            for child in children:
+                if self.name_of(child) == title:
+                    return child
+                pending.append(child)
+        return None
+
+    def wait_for_client(self, title=TITLE, timeout=BOUND):
+        return wait_for(lambda: self.find_client(title), timeout, what='the window "%s"' % title)
+
+    def client_of(self, pid):
+        """The main window of the program with the process id, by its title
+        and the process id it gives the window manager; None when it has
+        none (any more)."""
+        pid_atom = self.atom('_NET_WM_PID')
+        pending = [self.root]
+        while pending:
+            window = pending.pop()
+            try:
+                children = window.query_tree().children
+            except error.BadWindow:
+                continue
+            for child in children:
+                try:
+                    owner = child.get_full_property(pid_atom, Xatom.CARDINAL)
+                except error.BadWindow:
+                    continue
+                if owner and owner.value[0] == pid and self.name_of(child) == TITLE:
+                    return child
+                pending.append(child)
+        return None
+
+    def ask_to_close(self, client):
+        """What a window manager sends when the window's close button is
+        pressed."""
+        message = xevent.ClientMessage(window=client, client_type=self.atom('WM_PROTOCOLS'),
+                                       data=(32, [self.atom('WM_DELETE_WINDOW'), X.CurrentTime, 0, 0, 0]))
+        client.send_event(message, event_mask=0)
+        self.display.sync()
+
+    def close_program(self, process):
+        """Closes the program as a user does, with its window's close
+        button, and waits for it to end (await_end)."""
+        client = self.client_of(process.pid) if process.poll() is None else None
+        if client is not None:
+            self.ask_to_close(client)
+        try:
+            await_end(process, client is not None)
+        finally:
+            if process in self.programs:
+                self.programs.remove(process)
+
+    def stop_programs(self):
+        """Closes every program still started here (close_program); the
+        first that did not end well fails the test, once all have ended."""
+        failures = []
+        for process in list(self.programs):
+            try:
+                self.close_program(process)
+            except AssertionError as e:
+                failures.append(e)
+        if failures:
+            raise failures[0]
+
+
+class XSession(XClients):
     """Xvfb of the given size, with a window manager (openbox unless named,
     none when window_manager is false)."""
 
@@ -95,7 +228,7 @@ class XSession:
         self.processes.append(xvfb)
         number = b''
         while not number.endswith(b'\n'):
-            ready, _, _ = select.select([read_end], [], [], 20)
+            ready, _, _ = select.select([read_end], [], [], BOUND)
             chunk = os.read(read_end, 16) if ready else b''
             if not chunk:
                 os.close(read_end)
@@ -107,18 +240,21 @@ class XSession:
         self.env = clean_environment(DISPLAY=self.name, HOME=self.home, XDG_CONFIG_HOME=self.home + '/config',
                                      XDG_CACHE_HOME=self.home + '/cache', XDG_RUNTIME_DIR=self.home)
         os.chmod(self.home, 0o700)
-        self.display = display.Display(self.name)
-        self.root = self.display.screen().root
-        self.window_manager = (window_manager if isinstance(window_manager, str) else 'openbox') \
-            if window_manager else None
-        if self.window_manager:
-            self.env.setdefault('GSETTINGS_BACKEND', 'memory')
-            self.processes.append(subprocess.Popen(WINDOW_MANAGERS[self.window_manager], env=self.env,
-                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            wait_for(self.window_manager_ready, 30, what='the window manager')
-
-    def atom(self, name):
-        return self.display.intern_atom(name)
+        try:
+            self.display = display.Display(self.name)
+            self.root = self.display.screen().root
+            self.window_manager = (window_manager if isinstance(window_manager, str) else 'openbox') \
+                if window_manager else None
+            if self.window_manager:
+                self.env.setdefault('GSETTINGS_BACKEND', 'memory')
+                command = [i3_config(self.home) if word == '{i3 config}' else word
+                           for word in WINDOW_MANAGERS[self.window_manager]]
+                self.processes.append(subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                                       stderr=subprocess.DEVNULL))
+                wait_for(self.window_manager_ready, what='the window manager')
+        except BaseException:
+            self.close()
+            raise
 
     def window_manager_ready(self):
         check = self.atom('_NET_SUPPORTING_WM_CHECK')
@@ -146,7 +282,7 @@ class XSession:
                 return None
         return self.display.next_event()
 
-    def events_until(self, condition, timeout=20.0, what='an event', seen=None):
+    def events_until(self, condition, timeout=BOUND, what='an event', seen=None):
         """Reads events, handing each to seen, until condition(event) holds."""
         end = time.monotonic() + timeout
         while True:
@@ -214,34 +350,6 @@ class XSession:
         self.programs.append(process)
         return process
 
-    def name_of(self, window):
-        try:
-            prop = window.get_full_property(self.atom('_NET_WM_NAME'), self.atom('UTF8_STRING'))
-            if prop:
-                return prop.value.decode()
-            prop = window.get_full_property(Xatom.WM_NAME, X.AnyPropertyType)
-            return prop.value.decode('latin-1') if prop else None
-        except error.BadWindow:
-            return None
-
-    def find_client(self, title=TITLE):
-        """The client window with the title, anywhere below the root, or None."""
-        pending = [self.root]
-        while pending:
-            window = pending.pop()
-            try:
-                children = window.query_tree().children
-            except error.BadWindow:
-                continue
-            for child in children:
-                if self.name_of(child) == title:
-                    return child
-                pending.append(child)
-        return None
-
-    def wait_for_client(self, title=TITLE, timeout=20.0):
-        return wait_for(lambda: self.find_client(title), timeout, what='the window "%s"' % title)
-
     def frame_of(self, client):
         """The top-level window that holds the client: its frame, or itself."""
         window = client
@@ -261,24 +369,18 @@ class XSession:
 
     @staticmethod
     def end(process):
-        """Ends a process that still runs, asking first."""
+        """Ends a process that still runs, asking first: for the servers a
+        test starts, not for the program, which is closed as a user closes
+        it (close_program)."""
         if process.poll() is None:
             process.terminate()
             try:
-                process.wait(10)
+                process.wait(BOUND)
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
         if process.stderr:
             process.stderr.close()
-
-    @staticmethod
-    def end_keeping_output(process):
-        """Ends a process and keeps what it wrote to its error output in
-        process.output."""
-        if process.poll() is None:
-            process.terminate()
-        _, process.output = process.communicate(timeout=20)
 
     def start_accessibility_bus(self):
         """Starts the AT-SPI bus launcher for this display, on the session
@@ -287,28 +389,74 @@ class XSession:
         self.processes.append(subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'],
                                                env=dict(os.environ, DISPLAY=self.name),
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for(accessibility_bus_up, 20, what='the accessibility bus')
-
-    def stop_programs(self):
-        for process in self.programs:
-            self.end(process)
-        self.programs = []
+        wait_for(accessibility_bus_up, what='the accessibility bus')
 
     def close(self):
-        self.stop_programs()
         try:
-            self.display.close()
-        except Exception:
-            pass
-        for process in reversed(self.processes):
-            self.end(process)
-        shutil.rmtree(self.home, ignore_errors=True)
+            self.stop_programs()
+        finally:
+            try:
+                self.display.close()
+            except Exception:
+                pass
+            for process in reversed(self.processes):
+                self.end(process)
+            shutil.rmtree(self.home, ignore_errors=True)
 
     def __enter__(self):
         return self
 
     def __exit__(self, *exc):
         self.close()
+
+
+def await_end(process, asked):
+    """Waits for the program to end once its window was asked to close,
+    which it must do with status 0: in the sanitizer build that is also
+    where leaks are looked for. What it wrote to its error output is kept
+    in process.output."""
+    if not asked and process.poll() is None:
+        process.kill()
+        _, process.output = process.communicate()
+        raise AssertionError('the program runs without a window to close: %s' % process.output)
+    try:
+        _, process.output = process.communicate(timeout=BOUND)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        _, process.output = process.communicate()
+        raise AssertionError('the program did not end once its window was closed')
+    if not asked:
+        raise AssertionError('the program ended before its window was closed, with status %s: %s'
+                             % (process.returncode, process.output))
+    if process.returncode != 0:
+        raise AssertionError('the program ended with status %s once its window was closed: %s'
+                             % (process.returncode, process.output))
+
+
+def close_from_own_process(display_name, process):
+    """close_program on a display that this process must not connect to
+    itself: python-xlib keeps state across the displays of one process that
+    Xwayland's extensions and Xvfb's do not share."""
+    asked = subprocess.run([sys.executable, os.path.abspath(__file__), 'ask-to-close', display_name,
+                            str(process.pid)], env=clean_environment(), timeout=BOUND).returncode == 0
+    await_end(process, asked)
+
+
+def accessible_session():
+    """An X display with the openbox window manager and the AT-SPI bus
+    launcher, for a test that runs under a session bus of its own; the
+    display becomes this process's, so that pyatspi, imported after, talks
+    to that bus."""
+    if 'DBUS_SESSION_BUS_ADDRESS' not in os.environ:
+        raise RuntimeError('no session bus: run under tests/support/contained.py --session-bus')
+    session = XSession('1024x768')
+    os.environ['DISPLAY'] = session.name
+    try:
+        session.start_accessibility_bus()
+    except BaseException:
+        session.close()
+        raise
+    return session
 
 
 class WestonSession:
@@ -320,13 +468,14 @@ class WestonSession:
         os.chmod(self.runtime, 0o700)
         self.socket = 'lumeno-wl'
         log = os.path.join(self.runtime, 'weston.log')
+        if xwayland:
+            make_x_socket_directory()
         command = ['weston', '--backend=headless-backend.so', '--socket=' + self.socket, '--idle-time=0',
                    '--log=' + log] + (['--xwayland'] if xwayland else [])
         self.process = subprocess.Popen(command, env=clean_environment(XDG_RUNTIME_DIR=self.runtime),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.socket)), 20,
-                     what='weston to listen')
+            wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.socket)), what='weston to listen')
             self.x_display = None
             if xwayland:
                 def listening():
@@ -335,7 +484,7 @@ class WestonSession:
                             if 'xserver listening on display ' in line:
                                 return line.split('xserver listening on display ')[1].strip()
                     return None
-                self.x_display = wait_for(listening, 20, what="weston's X server")
+                self.x_display = wait_for(listening, what="weston's X server")
         except Exception:
             self.close()
             raise
@@ -352,7 +501,7 @@ class WestonSession:
         self.close()
 
 
-def read_until(stream, condition, timeout=20.0, what='a line'):
+def read_until(stream, condition, timeout=BOUND, what='a line'):
     """Reads lines of a program's output until one satisfies condition."""
     end = time.monotonic() + timeout
     while True:
@@ -362,3 +511,22 @@ def read_until(stream, condition, timeout=20.0, what='a line'):
             raise AssertionError('no %s in the output' % what)
         if condition(line):
             return line
+
+
+def main(**kwargs):
+    """Runs the test module's tests on the program that LUMENO_PROGRAM
+    names; a skipped test does not pass (runner.main)."""
+    if not PROGRAM:
+        raise SystemExit('set LUMENO_PROGRAM to the program to test')
+    runner.main(**kwargs)
+
+
+if __name__ == '__main__' and sys.argv[1:2] == ['ask-to-close']:
+    # ask-to-close DISPLAY PID: asks the program's window to close; status 1
+    # when the program has no window there.
+    view = XClients.connect(sys.argv[2])
+    client = view.client_of(int(sys.argv[3]))
+    if client is not None:
+        view.ask_to_close(client)
+    view.disconnect()
+    sys.exit(0 if client is not None else 1)

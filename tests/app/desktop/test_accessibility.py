@@ -13,7 +13,7 @@ import unittest
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from session import PROGRAM, TITLE, XSession, wait_for
+from session import TITLE, accessible_session, main, wait_for
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
 
@@ -24,15 +24,7 @@ class ScreenReaderView(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if 'DBUS_SESSION_BUS_ADDRESS' not in os.environ:
-            raise unittest.SkipTest('run under a session bus (dbus-run-session)')
-        cls.session = XSession('1024x768')
-        os.environ['DISPLAY'] = cls.session.name
-        try:
-            cls.session.start_accessibility_bus()
-        except BaseException:
-            cls.session.close()
-            raise
+        cls.session = accessible_session()
         global pyatspi
         import pyatspi  # connects to the bus now that it is there
 
@@ -53,12 +45,12 @@ class ScreenReaderView(unittest.TestCase):
         self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': 'C.UTF-8',
                                                'LC_ALL': 'C.UTF-8', 'PATH': self.bin + ':' + os.environ['PATH']})
         client = self.session.wait_for_client()
-        wait_for(lambda: self.session.painted(client), 20, what='the window content')
-        self.app = wait_for(self.find_application, 20, what='the program on the accessibility bus')
+        wait_for(lambda: self.session.painted(client), what='the window content')
+        self.app = self.until(self.find_application, what='the program on the accessibility bus')
 
     def tearDown(self):
         self.session.stop_programs()
-        wait_for(lambda: self.session.find_client() is None, 10, what='the window to close')
+        wait_for(lambda: self.session.find_client() is None, what='the window to close')
 
     def find_application(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -105,7 +97,10 @@ class ScreenReaderView(unittest.TestCase):
 
     @contextlib.contextmanager
     def listening(self, *kinds):
-        """The events of the kinds, as (type, role, name, detail1), while inside."""
+        """The events of the kinds, as (type, role, name, detail1), from the
+        moment the program knows that somebody listens for them: a program
+        tells only what is listened for, and learns of a new listener from
+        the registry, by a message of its own."""
         heard = []
 
         def listen(event):
@@ -114,9 +109,25 @@ class ScreenReaderView(unittest.TestCase):
 
         pyatspi.Registry.registerEventListener(listen, *kinds)
         try:
+            self.settle()
             yield heard
         finally:
             pyatspi.Registry.deregisterEventListener(listen, *kinds)
+
+    def settle(self):
+        """Returns once the program has handled every message sent to it
+        before, and this process every event the program sent before: the
+        program answers a question of its own (the bus keeps the order of
+        the messages between two parties, and the registry announced the
+        listener before it let the registration return), and what came
+        meanwhile is handled. Twice: what the first answer's turn of the
+        program's event loop left for the next is told by the second."""
+        from gi.repository import GLib
+        context = GLib.MainContext.default()
+        for _ in range(2):
+            self.window().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            while context.iteration(False):
+                pass
 
     @staticmethod
     def until(condition, what):
@@ -128,7 +139,7 @@ class ScreenReaderView(unittest.TestCase):
             while context.iteration(False):
                 pass
             return condition()
-        return wait_for(handled, 10, what=what)
+        return wait_for(handled, what=what)
 
     def test_what_is_heard_at_start(self):
         window = self.window()
@@ -146,38 +157,22 @@ class ScreenReaderView(unittest.TestCase):
         wait_for(lambda: iso.getState().contains(pyatspi.STATE_FOCUSED), what='the ISO list to hold the focus')
 
     def test_a_new_choice_is_announced(self):
-        heard = []
-
-        def listen(event):
-            if event.source is not None and event.source.getRole() == pyatspi.ROLE_LABEL:
-                heard.append((event.type, event.source.name))
-
-        kinds = ('object:property-change:accessible-name', 'object:text-changed:insert')
-        pyatspi.Registry.registerEventListener(listen, *kinds)
-        try:
-            iso = self.child(pyatspi.ROLE_LIST, 'ISO')
-            item = [c for c in iso if c.name == '125'][0]
-            self.click(item)
-
-            from gi.repository import GLib
-            context = GLib.MainContext.default()
-
-            def announced():
-                while context.iteration(False):
-                    pass
-                return ('object:property-change:accessible-name', 'EV 13.7') in heard
-
-            wait_for(announced, 10, what='the new exposure value to be announced; heard %s' % heard)
-            self.assertIn(('object:property-change:accessible-name', '明るい曇り'), heard)
-            self.assertEqual(self.selected('ISO'), ['125'])
-        finally:
-            pyatspi.Registry.deregisterEventListener(listen, *kinds)
+        with self.listening('object:property-change:accessible-name', 'object:text-changed:insert') as heard:
+            self.click(self.item('ISO', '125'))
+            named = ('object:property-change:accessible-name', pyatspi.ROLE_LABEL, 'EV 13.7')
+            self.until(lambda: named in [h[:3] for h in heard],
+                       lambda: 'the new exposure value to be announced; heard %s' % heard)
+            self.settle()
+        self.assertIn(('object:property-change:accessible-name', pyatspi.ROLE_LABEL, '明るい曇り'),
+                      [h[:3] for h in heard])
+        self.assertEqual(self.selected('ISO'), ['125'])
 
     def test_a_click_is_announced_with_its_result(self):
         with self.listening('object:state-changed:showing') as heard:
             self.click(self.item('ISO', '125'))
             shown = ('object:state-changed:showing', pyatspi.ROLE_NOTIFICATION, '125, EV 13.7, bright overcast', 1)
             self.until(lambda: shown in heard, lambda: 'the notice; heard %s' % heard)
+            self.settle()  # a second notice, or any other, would be heard by now
         self.assertEqual(heard, [shown])  # once, and nothing else shows
         notices = [c for c in self.window() if c.getRole() == pyatspi.ROLE_NOTIFICATION]
         self.assertEqual(len(notices), 1)
@@ -191,6 +186,7 @@ class ScreenReaderView(unittest.TestCase):
             self.key('Down')
             focused = ('object:state-changed:focused', pyatspi.ROLE_LIST_ITEM, '80', 1)
             self.until(lambda: focused in heard, lambda: 'the focus on 80; heard %s' % heard)
+            self.settle()  # a notice as well would be heard by now
         self.assertEqual(self.item('ISO', '80').description, 'EV 14.3, sunny')
         self.assertEqual(self.item('ISO', '100').description, '')
         self.assertNotIn('object:state-changed:showing', [h[0] for h in heard])  # no notice as well
@@ -236,10 +232,8 @@ class ScreenReaderView(unittest.TestCase):
                 return None
             with open(self.opened) as f:
                 return f.read().split()
-        self.assertEqual(wait_for(opened, 10, what='the opener to be called'), [MAKERS_URL])
+        self.assertEqual(wait_for(opened, what='the opener to be called'), [MAKERS_URL])
 
 
 if __name__ == '__main__':
-    if not PROGRAM:
-        raise SystemExit('set LUMENO_PROGRAM to the program to test')
-    unittest.main(warnings='ignore')  # the bindings' own deprecation notices
+    main(warnings='ignore')  # the bindings' own deprecation notices

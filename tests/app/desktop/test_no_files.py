@@ -9,10 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
-from Xlib import X, Xatom
-from Xlib.protocol import event
-
-from session import PROGRAM, XSession, adopt_orphans, children, clean_environment, wait_for
+from session import PROGRAM, XSession, adopt_orphans, children, clean_environment, main, wait_for
 
 ALLOWED = ('.cache/fontconfig/',)  # fontconfig's own cache of the installed fonts
 
@@ -36,17 +33,10 @@ class WritesNoFile(unittest.TestCase):
                                            stderr=subprocess.PIPE, text=True)
                 session.programs.append(process)
                 client = session.wait_for_client()
-                wait_for(lambda: session.painted(client), 20, what='the window content')
-
-                # Closed from its title bar: the window manager's request.
-                protocols = session.atom('WM_PROTOCOLS')
-                message = event.ClientMessage(window=client, client_type=protocols,
-                                              data=(32, [session.atom('WM_DELETE_WINDOW'), X.CurrentTime, 0, 0, 0]))
-                client.send_event(message, event_mask=0)
-                session.display.sync()
-                self.assertEqual(process.wait(20), 0, process.stderr.read())
+                wait_for(lambda: session.painted(client), what='the window content')
+                session.close_program(process)  # from its title bar; it must end with status 0
                 # Whatever the program started and left running is now ours.
-                wait_for(lambda: set(children()) <= servers, 20,
+                wait_for(lambda: set(children()) <= servers,
                          what=lambda: 'the processes the program started to end: %s' %
                          {pid: line for pid, line in children().items() if pid not in servers})
 
@@ -59,6 +49,4 @@ class WritesNoFile(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    if not PROGRAM:
-        raise SystemExit('set LUMENO_PROGRAM to the program to test')
-    unittest.main()
+    main()

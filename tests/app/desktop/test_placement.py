@@ -10,13 +10,14 @@ already frames tells the frame beforehand. The window stays above others
 everywhere. The root window's substructure events show every place the frame
 ever had.
 """
+import os
 import unittest
 
 from Xlib import X, Xatom
 
-from session import PROGRAM, XSession, wait_for
+from session import XSession, main, wait_for
 
-STARTS = 10
+STARTS = int(os.environ.get('LUMENO_PLACEMENT_STARTS', '10'))  # of each window manager on each size
 SIZES = ('1024x768', '1280x1024')
 
 # window manager -> (moves of the frame allowed after mapping, whether it keeps
@@ -113,7 +114,7 @@ class Placement(unittest.TestCase):
                             return None
                         return client if client.get_full_property(extents_atom, Xatom.CARDINAL) else None
 
-                    client = wait_for(shown, 20, what='the framed and painted window')
+                    client = wait_for(shown, what='the framed and painted window')
                     client.change_attributes(event_mask=X.PropertyChangeMask)
                     session.settle(client, see)
 
@@ -140,12 +141,24 @@ class Placement(unittest.TestCase):
                     session.root.change_attributes(event_mask=0)
                     session.stop_programs()
                     session.display.sync()
-                    wait_for(lambda: session.find_client() is None, 10, what='the window to close')
+                    wait_for(lambda: session.find_client() is None, what='the window to close')
 
-    def test_each_manager_and_size(self):
-        for manager, (allowed_moves, keeps_above) in MANAGERS.items():
-            for size in SIZES:
-                self.check_starts(manager, size, allowed_moves, keeps_above)
+    def check_manager(self, manager):
+        allowed_moves, keeps_above = MANAGERS[manager]
+        for size in SIZES:
+            self.check_starts(manager, size, allowed_moves, keeps_above)
+
+    def test_openbox(self):
+        self.check_manager('openbox')
+
+    def test_fluxbox(self):
+        self.check_manager('fluxbox')
+
+    def test_fvwm(self):
+        self.check_manager('fvwm')
+
+    def test_i3(self):
+        self.check_manager('i3')
 
     def test_frame_of_a_window_already_framed_is_the_guess(self):
         """Where the window manager tells nothing before mapping (awesome
@@ -160,12 +173,10 @@ class PlacementWithoutWindowManager(unittest.TestCase):
         with XSession('1024x768', window_manager=False) as session:
             session.start()
             client = session.wait_for_client()
-            wait_for(lambda: session.painted(client), 20, what='the window content')
+            wait_for(lambda: session.painted(client), what='the window content')
             g = client.get_geometry()
             self.assertEqual((g.x, g.y, g.width, g.height), ((1024 - 240) // 2, (768 - 355) // 4, 240, 355))
 
 
 if __name__ == '__main__':
-    if not PROGRAM:
-        raise SystemExit('set LUMENO_PROGRAM to the program to test')
-    unittest.main()
+    main()

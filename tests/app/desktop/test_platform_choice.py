@@ -10,7 +10,8 @@ import re
 import subprocess
 import unittest
 
-from session import PROGRAM, TITLE, WestonSession, XSession, clean_environment, read_until, wait_for
+from session import (PROGRAM, TITLE, WestonSession, XSession, clean_environment, close_from_own_process, main,
+                     read_until, wait_for)
 
 # A request the toolkit sends, as libwayland writes it with WAYLAND_DEBUG:
 #   [ 1234.567]  -> xdg_toplevel@15.set_title("...")                 up to 1.22
@@ -50,7 +51,7 @@ def start(env):
 class PlatformChoice(unittest.TestCase):
     def run_program(self, env):
         program = start(env)
-        self.addCleanup(XSession.end, program)
+        self.addCleanup(XSession.end, program)  # only where the test has failed before closing it
         return program
 
     def test_x11_where_its_window_manager_keeps_windows_above(self):
@@ -58,8 +59,8 @@ class PlatformChoice(unittest.TestCase):
             self.assertIn('_NET_WM_STATE_ABOVE', x.supported())
             program = self.run_program(dict(weston.env, DISPLAY=x.name, HOME=x.home, WAYLAND_DEBUG='1'))
             client = x.wait_for_client()
-            wait_for(lambda: x.painted(client), 20, what='the window content')
-            XSession.end_keeping_output(program)
+            wait_for(lambda: x.painted(client), what='the window content')
+            x.close_program(program)
             sent = requests(program.output)
             # The compositor was asked what it offers, so its traffic is
             # there to read; no window was made on it.
@@ -82,13 +83,11 @@ class PlatformChoice(unittest.TestCase):
         with WestonSession(xwayland=True) as weston:
             program = self.run_program(dict(weston.env, DISPLAY=weston.x_display, HOME=weston.runtime,
                                             QT_QPA_PLATFORM='xcb', WAYLAND_DEBUG='1'))
-            wait_for(lambda: '"%s"' % TITLE in x_tool(weston.x_display, 'xwininfo', '-root', '-tree'), 20,
+            wait_for(lambda: '"%s"' % TITLE in x_tool(weston.x_display, 'xwininfo', '-root', '-tree'),
                      what='the window on the X display')
-            XSession.end_keeping_output(program)
+            close_from_own_process(weston.x_display, program)
             self.assertEqual([r for r in requests(program.output) if r[0].startswith('xdg_')], [])
 
 
 if __name__ == '__main__':
-    if not PROGRAM:
-        raise SystemExit('set LUMENO_PROGRAM to the program to test')
-    unittest.main()
+    main()

@@ -29,13 +29,12 @@ import tempfile
 import unittest
 
 from orca_logged import ORCA_COMMAND
-from session import PROGRAM, XSession, wait_for
+from session import XSession, accessible_session, main, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
 # SPEECH OUTPUT: 'text' then, maybe, a voice's name, and the voice's settings
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+)?\s*\{")
-STEP_BOUND = 30  # seconds; reached only when Orca does not say what it should
 # How far Orca is with the events it takes in, the same in Orca 43 and 48:
 # each is queued, then dequeued (or, in Orca 43's flood, pruned a number at
 # a time), and its handling is framed by a line of v's and one of ^'s.
@@ -113,7 +112,7 @@ class Orca:
         env.pop('LANGUAGE', None)
         self.start(['speech-dispatcher', '--run-single', '--timeout', '0', '--communication-method', 'unix_socket',
                     '--socket-path', socket, '--config-dir', config, '--log-dir', self.scratch], env)
-        wait_for(lambda: os.path.exists(socket), 20, what='speech-dispatcher')
+        wait_for(lambda: os.path.exists(socket), what='speech-dispatcher')
         self.log = os.path.join(self.scratch, 'orca-debug.out')
         self.read = 0
         self.utterances = []
@@ -166,8 +165,8 @@ class Orca:
         def said():
             heard = self.spoken()[since:]
             return heard if in_order(heard, phrases) else None
-        wait_for(said, STEP_BOUND, what=lambda: '%r; Orca said %r' % (phrases, self.spoken()[since:]))
-        wait_for(self.idle, STEP_BOUND, what=lambda: 'Orca to deal with its events: %r' % self.events)
+        wait_for(said, what=lambda: '%r; Orca said %r' % (phrases, self.spoken()[since:]))
+        wait_for(self.idle, what=lambda: 'Orca to deal with its events: %r' % self.events)
         return self.spoken()[since:]
 
     def close(self):
@@ -220,15 +219,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        if 'DBUS_SESSION_BUS_ADDRESS' not in os.environ:
-            raise unittest.SkipTest('run under a session bus (dbus-run-session)')
-        cls.session = XSession('1024x768')
-        os.environ['DISPLAY'] = cls.session.name
-        try:
-            cls.session.start_accessibility_bus()
-        except BaseException:
-            cls.session.close()
-            raise
+        cls.session = accessible_session()
 
     @classmethod
     def tearDownClass(cls):
@@ -240,7 +231,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     def tearDown(self):
         self.session.stop_programs()
-        wait_for(lambda: self.session.find_client() is None, 10, what='the window to close')
+        wait_for(lambda: self.session.find_client() is None, what='the window to close')
 
     def start(self, language):
         mark = len(self.orca.spoken())
@@ -321,7 +312,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
         import pyatspi  # the accessibility bus is up by now
         app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
                                      if a is not None and a.get_process_id() == self.program.pid), None),
-                       20, what='the program on the accessibility bus')
+                       what='the program on the accessibility bus')
         window = app[0]
         items = [item for lst in window if lst.getRole() == pyatspi.ROLE_LIST and lst.name == list_name
                  for item in lst if item.name == row]
@@ -332,6 +323,4 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    if not PROGRAM:
-        raise SystemExit('set LUMENO_PROGRAM to the program to test')
-    unittest.main(warnings='ignore')  # the bindings' own deprecation notices
+    main(warnings='ignore')  # the bindings' own deprecation notices

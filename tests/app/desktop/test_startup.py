@@ -11,12 +11,12 @@ import unittest
 from Xlib import X
 from Xlib.ext import xtest
 
-from session import PROGRAM, XSession, clean_environment, wait_for
+from session import BOUND, PROGRAM, XSession, clean_environment, main, wait_for
 
 
-def run(env, timeout=30):
-    return subprocess.run([PROGRAM], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
-                          timeout=timeout)
+def run(arguments=(), env=None):
+    """Runs the program to its end, which must come: it makes no window."""
+    return subprocess.run([PROGRAM] + list(arguments), env=env, capture_output=True, text=True, timeout=BOUND)
 
 
 class DisplayWithNoServer:
@@ -52,7 +52,7 @@ class DisplayCannotBeOpened(unittest.TestCase):
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def check(self, env, *words):
-        result = run(clean_environment(XDG_RUNTIME_DIR=self.runtime, **env))
+        result = run(env=clean_environment(XDG_RUNTIME_DIR=self.runtime, **env))
         lines = result.stderr.splitlines()
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(len(lines), 1, result.stderr)
@@ -87,12 +87,12 @@ class CommandLine(unittest.TestCase):
 
     def test_help_and_version_need_no_display(self):
         for option in ('--help', '-h'):
-            result = subprocess.run([PROGRAM, option], env=clean_environment(), capture_output=True, text=True)
+            result = run([option], clean_environment())
             self.assertEqual((result.returncode, result.stderr), (0, ''), option)
             self.assertTrue(result.stdout.startswith('Usage: lumeno [OPTION]...\n'), result.stdout)
             self.assertIn('--version', result.stdout)
         for option in ('--version', '-v'):
-            result = subprocess.run([PROGRAM, option], env=clean_environment(), capture_output=True, text=True)
+            result = run([option], clean_environment())
             self.assertEqual((result.returncode, result.stdout, result.stderr), (0, 'Lumeno 1.00\n', ''), option)
 
     def test_unknown_option_opens_no_window(self):
@@ -100,7 +100,7 @@ class CommandLine(unittest.TestCase):
             session.root.change_attributes(event_mask=X.SubstructureNotifyMask)
             session.display.sync()
             for arguments, named in ((['--bogus'], "'--bogus'"), (['-x', '--help'], "'-x'"), (['photo.jpg'], "'photo.jpg'")):
-                result = subprocess.run([PROGRAM] + arguments, env=session.env, capture_output=True, text=True)
+                result = run(arguments, session.env)
                 self.assertEqual(result.returncode, 2, arguments)
                 self.assertEqual(result.stdout, '')
                 lines = result.stderr.splitlines()
@@ -123,7 +123,7 @@ class CommandLine(unittest.TestCase):
             session.programs.append(subprocess.Popen([PROGRAM, '-platform', 'xcb', '-display', session.name],
                                                      env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE))
             client = session.wait_for_client()
-            wait_for(lambda: session.painted(client), 20, what='the window content')
+            wait_for(lambda: session.painted(client), what='the window content')
 
 
 class WaylandSessionWithX11(unittest.TestCase):
@@ -144,7 +144,7 @@ class WaylandSessionWithX11(unittest.TestCase):
                 process = session.start(env={'WAYLAND_DISPLAY': 'lumeno-test-0',
                                              'PATH': bin_dir + ':' + os.environ['PATH']})
                 client = session.wait_for_client()
-                wait_for(lambda: session.painted(client), 20, what='the window content')
+                wait_for(lambda: session.painted(client), what='the window content')
                 self.assertIsNone(process.poll())
                 # A click on the link at the window's foot (client 16, 332, 209 x 17).
                 g = client.get_geometry()
@@ -161,12 +161,10 @@ class WaylandSessionWithX11(unittest.TestCase):
                         return None
                     with open(seen) as f:
                         return f.read().strip() or None
-                self.assertEqual(wait_for(recorded, 10, what='the opener to start'), 'unset')
+                self.assertEqual(wait_for(recorded, what='the opener to start'), 'unset')
         finally:
             shutil.rmtree(bin_dir, ignore_errors=True)
 
 
 if __name__ == '__main__':
-    if not PROGRAM:
-        raise SystemExit('set LUMENO_PROGRAM to the program to test')
-    unittest.main()
+    main()

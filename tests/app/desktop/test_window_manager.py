@@ -5,7 +5,7 @@ import unittest
 
 from Xlib import X, Xatom
 
-from session import PROGRAM, TITLE, XSession, wait_for
+from session import TITLE, XSession, main, wait_for
 
 
 class WindowManagerHints(unittest.TestCase):
@@ -14,7 +14,7 @@ class WindowManagerHints(unittest.TestCase):
         cls.session = XSession('1024x768')
         cls.session.start()
         cls.client = cls.session.wait_for_client()
-        wait_for(lambda: cls.session.painted(cls.client), 20, what='the window content')
+        wait_for(lambda: cls.session.painted(cls.client), what='the window content')
 
     @classmethod
     def tearDownClass(cls):
@@ -59,14 +59,12 @@ class WindowManagerHints(unittest.TestCase):
                                what='the other window')
         other_frame.configure(stack_mode=X.Above)
         other.set_input_focus(X.RevertToParent, X.CurrentTime)
-        s.display.sync()
+        s.barrier()  # the window manager has handled the raise, and restacked
 
-        def stacking():
-            prop = s.root.get_full_property(s.atom('_NET_CLIENT_LIST_STACKING'), Xatom.WINDOW)
-            order = list(prop.value) if prop else []
-            return order if other.id in order and self.client.id in order else None
-
-        order = wait_for(stacking, what='both windows in the stacking order')
+        prop = s.root.get_full_property(s.atom('_NET_CLIENT_LIST_STACKING'), Xatom.WINDOW)
+        order = list(prop.value) if prop else []
+        self.assertIn(other.id, order)
+        self.assertIn(self.client.id, order)
         self.assertGreater(order.index(self.client.id), order.index(other.id), 'bottom to top: %s' % order)
         # and the server's own order of the frames agrees
         frames = [c.id for c in s.root.query_tree().children]
@@ -76,6 +74,4 @@ class WindowManagerHints(unittest.TestCase):
 
 
 if __name__ == '__main__':
-    if not PROGRAM:
-        raise SystemExit('set LUMENO_PROGRAM to the program to test')
-    unittest.main()
+    main()

@@ -1,0 +1,24 @@
+# SPDX-License-Identifier: MIT
+"""Runs a command on an X display of its own (Xvfb, no window manager) and
+ends with the command's status: for an in-process test that needs what
+only a real window system offers, such as the desktop's opener.
+
+usage: on_x_display.py COMMAND [ARG...]"""
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'app', 'desktop'))
+from session import XSession  # noqa: E402
+
+
+def main(command):
+    if not command:
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    with XSession(window_manager=False) as session:
+        return subprocess.call(command, env=dict(session.env, QT_QPA_PLATFORM='xcb'))
+
+
+if __name__ == '__main__':
+    sys.exit(main(sys.argv[1:]))
