@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 600
 
 export BUILD_DIR JOBS
 
-.PHONY: run build test fuzz tools-build bench bench-startup gallery screenshot test-arm64 clean
+.PHONY: run build test fuzz tools-build bench bench-startup gallery screenshot reproducible test-arm64 clean
 
 # Only what the program needs: no test, benchmark or tool is built.
 build:
@@ -49,10 +49,17 @@ bench-startup: tools-build
 gallery: tools-build
 	@$(BUILD_DIR)/tools/lumeno_label_gallery docs/labels.png
 
+# The real program in its window frame at twice the size, in a light and a
+# dark desktop theme (the images the AppStream metainfo lists).
 screenshot: tools-build
 	@scripts/screenshot.py $(BUILD_DIR)/app/lumeno docs/screenshot.png
-	@scripts/screenshot.py $(BUILD_DIR)/app/lumeno docs/screenshot-scale2.png QT_SCALE_FACTOR=2
-	@$(BUILD_DIR)/tools/lumeno_window_shot docs/screenshot-dark.png --dark
+	@scripts/screenshot.py --dark $(BUILD_DIR)/app/lumeno docs/screenshot-dark.png
+
+# Two builds of the Debian package from clones at different paths, a minute
+# apart, compared byte for byte.
+reproducible:
+	@scripts/ensure-deps.sh test
+	@scripts/check-reproducible.sh
 
 # The arithmetic and its tests cross-built for arm64 and run under qemu.
 test-arm64:

@@ -26,7 +26,13 @@ const char kUsage[] =
     "as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).\n"
     "\n"
     "Exit status: 0 when the window was closed, 1 when it could not be opened,\n"
-    "2 for a wrong command line. See lumeno(1).\n";
+    "2 for a wrong command line. See lumeno(1).\n"
+    "\n";
+
+TProgramAbout About() {
+    return {QStringLiteral("Lumeno"), QStringLiteral(LUMENO_VERSION_TEXT), QStringLiteral(LUMENO_COPYRIGHT),
+            QStringLiteral(LUMENO_BUG_REPORTS), QStringLiteral(LUMENO_HOME_PAGE)};
+}
 
 // Until the application object exists: the toolkit's -platform and -display
 // choose the display as QT_QPA_PLATFORM and DISPLAY do, and the checks
@@ -60,8 +66,11 @@ int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afte
     InitFloatingPoint();
     const TCommandLine line = ReadCommandLine(ArgumentsOf(argc, argv));
     switch (line.Action) {
-        case TCommandLine::caHelp: std::fputs(kUsage, stdout); return 0;
-        case TCommandLine::caVersion: std::printf("Lumeno %s\n", LUMENO_VERSION_TEXT); return 0;
+        case TCommandLine::caHelp:
+            std::fputs(kUsage, stdout);
+            std::fputs(qPrintable(HelpFooter(About())), stdout);
+            return 0;
+        case TCommandLine::caVersion: std::fputs(qPrintable(VersionText(About())), stdout); return 0;
         case TCommandLine::caError:
             std::fprintf(stderr, "lumeno: %s; see 'lumeno --help'\n", qPrintable(line.Error));
             return 2;
@@ -80,11 +89,13 @@ int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afte
     // Names the installed desktop entry: task bars and docks find the
     // program's name and icon there.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMENO_APP_ID));
+    InstallTranslations();
     if (!TFont::ResolveFaces())
-        std::fprintf(stderr, "lumeno: no font with Japanese characters is installed; install fonts-ipafont-gothic\n");
+        std::fprintf(stderr, "lumeno: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                         "Program", "no font with Japanese characters is installed; install fonts-ipafont-gothic")));
     QApplication::setWindowIcon(MainIcon());
     InstallAccessibility();
-    InstallTranslations();
 
     QString error;
     std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);

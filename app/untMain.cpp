@@ -61,10 +61,26 @@ std::unique_ptr<TfrmMain> CreateMainForm(const QString& layout, QString* error) 
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
     form->ScaleForDisplay(screen ? int(std::lround(screen->logicalDotsPerInch())) : 96);
-    // A screen reader names each list by the heading above it.
-    form->LstTV->setAccessibleName(form->CuLabel1->Caption());
-    form->LstAV->setAccessibleName(form->CuLabel2->Caption());
-    form->LstISO->setAccessibleName(form->CuLabel3->Caption());
+    // What each heading stands for: its tooltip, and the description of its
+    // list. A screen reader names the list by the heading, with that meaning
+    // where the heading does not say it itself ("AV, Aperture", "ISO speed"),
+    // since on Tab it speaks a list's name but not its description.
+    const struct {
+        TListBox* list;
+        TCuLabel* heading;
+        const char* meaning;
+    } columns[] = {{form->LstTV, form->CuLabel1, QT_TRANSLATE_NOOP("TfrmMain", "Shutter speed")},
+                   {form->LstAV, form->CuLabel2, QT_TRANSLATE_NOOP("TfrmMain", "Aperture")},
+                   {form->LstISO, form->CuLabel3, QT_TRANSLATE_NOOP("TfrmMain", "ISO speed")}};
+    for (const auto& c : columns) {
+        const QString caption = c.heading->Caption();
+        const QString meaning = QCoreApplication::translate("TfrmMain", c.meaning);
+        //: A list's name for screen readers: its heading, then what the heading stands for.
+        const QString named = TfrmMain::tr("%1, %2").arg(caption, meaning);
+        c.list->setAccessibleName(meaning.contains(caption) ? meaning : named);
+        c.list->setAccessibleDescription(meaning);
+        c.heading->SetHint(meaning);
+    }
     form->DoCreate();
     return form;
 }

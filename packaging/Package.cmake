@@ -24,7 +24,20 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Wayland support, and Qt's own translations for its dialog buttons.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# What only the .deb holds: Debian's copyright and changelog files (the
+# component "debian", which `cmake --install` leaves out unless asked with
+# --component debian), and the manual page compressed as Debian ships it.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};Lumeno;Unspecified;/;${PROJECT_BINARY_DIR};Lumeno;debian;/")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/compress-manual.cmake)
+set(CPACK_LUMENO_MANDIR ${CMAKE_INSTALL_MANDIR})
+# The same sources give the same bytes: every file and archive member of
+# the package is dated SOURCE_DATE_EPOCH, the last commit's time unless it
+# is set (packaging/reproducible.cmake, read when cpack runs).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/reproducible.cmake)
+set(CPACK_LUMENO_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_LUMENO_RELEASE_DATE ${LUMENO_RELEASE_DATE})
 include(CPack)
 
 # What Debian's policy asks of every package's documentation: the licence in
@@ -44,4 +57,4 @@ add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/changelog.gz
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake VERBATIM)
 add_custom_target(lumeno_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/packaging/changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
-        DESTINATION ${lumeno_doc})
+        DESTINATION ${lumeno_doc} COMPONENT debian EXCLUDE_FROM_ALL)

@@ -4,7 +4,8 @@
 #   ensure-deps.sh run     what building and running the program needs
 #   ensure-deps.sh test    that, and what the tests, the sanitizer build and
 #                          the fuzzer need
-#   ensure-deps.sh bench   that, and what the start-up measurement needs
+#   ensure-deps.sh bench   that, and what the start-up measurement and the
+#                          screenshots need
 #   ensure-deps.sh arm64   what cross-building and running the arithmetic's
 #                          tests for arm64 needs
 # Without root or sudo it names the missing packages in one line and stops.
@@ -14,7 +15,7 @@ set -euo pipefail
 run=(
   cmake ninja-build make g++ pkg-config
   qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev
-  qt6-tools-dev qt6-l10n-tools
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libboost-dev
   fonts-ipafont-gothic fontconfig
 )
@@ -32,7 +33,7 @@ test=(
 case "${1:-run}" in
   run) packages=("${run[@]}") ;;
   test) packages=("${test[@]}") ;;
-  bench) packages=("${test[@]}" valgrind hyperfine time) ;;
+  bench) packages=("${test[@]}" valgrind hyperfine time qt6ct) ;;
   arm64) packages=(cmake make g++-aarch64-linux-gnu qemu-user googletest libboost-dev) ;;
   *) echo "usage: ensure-deps.sh [run|test|bench|arm64]" >&2; exit 2 ;;
 esac

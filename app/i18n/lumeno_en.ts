@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Program</name>
+    <message>
+        <source>no font with Japanese characters is installed; install fonts-ipafont-gothic</source>
+        <translation>no font with Japanese characters is installed; install fonts-ipafont-gothic</translation>
+    </message>
+</context>
+<context>
     <name>Scene</name>
     <message>
         <source>超暗いシーン</source>
@@ -65,6 +72,21 @@
     </message>
 </context>
 <context>
+    <name>TCaptionBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>Maximise</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <source>No program could open this address:</source>
@@ -73,6 +95,23 @@
     <message>
         <source>Result copied to the clipboard</source>
         <translation>Result copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Shutter speed</source>
+        <translation>Shutter speed</translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>ISO speed</source>
+        <translation>ISO speed</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list&apos;s name for screen readers: its heading, then what the heading stands for.</extracomment>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

@@ -78,3 +78,16 @@ QStringList ArgumentsOf(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     return arguments;
 }
+
+QString VersionText(const TProgramAbout& about) {
+    return QStringLiteral("%1 %2\n"
+                          "Copyright (C) %3\n"
+                          "License: MIT <https://spdx.org/licenses/MIT.html>\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.\n")
+        .arg(about.Name, about.Version, about.Copyright);
+}
+
+QString HelpFooter(const TProgramAbout& about) {
+    return QStringLiteral("Report bugs to: <%1>\n%2 home page: <%3>\n").arg(about.BugReports, about.Name, about.HomePage);
+}

@@ -25,3 +25,19 @@ TCommandLine ReadCommandLine(const QStringList& arguments);
 
 // argv as texts in the encoding of the user's locale.
 QStringList ArgumentsOf(int argc, char** argv);
+
+// What --version and --help tell of the program besides its options.
+struct TProgramAbout {
+    QString Name;        // "Lumeno"
+    QString Version;     // "1.00"
+    QString Copyright;   // "2026 The Lumeno developers"
+    QString BugReports;  // an address to report bugs to
+    QString HomePage;    // the program's web page
+};
+
+// --version as GNU programs print it: the name and version on the first
+// line, then the copyright, the licence (MIT) and the warranty there is not.
+QString VersionText(const TProgramAbout& about);
+
+// The last lines of --help: where to report bugs, and the home page.
+QString HelpFooter(const TProgramAbout& about);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
 #include <QDesktopServices>
 #include <QLocale>
@@ -411,6 +412,83 @@ TEST_F(ShownWindow, ALinkThatCannotBeOpenedSaysSo) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !message(); }));  // gone once read
     ClickItem(form->LstISO, 35);
     EXPECT_EQ(form->lblEV->Caption(), "EV 13.7");
+}
+
+// In a Japanese locale, named as LANG names it, the program's messages and
+// Qt's own buttons are Japanese; the scenes stay as shown, with no gloss.
+class JapaneseLocale : public ShownWindow {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(japanese);
+        InstallTranslations(japanese);
+        ShownWindow::SetUp();
+    }
+    void TearDown() override {
+        form.reset();
+        QLocale::setDefault(saved);
+        InstallTranslations(QLocale::c());
+    }
+    const QLocale saved;
+    const QLocale japanese{QStringLiteral("ja_JP.UTF-8")};
+};
+
+TEST_F(JapaneseLocale, MessagesAndButtonsAreJapanese) {
+    Heard heard;
+    QTest::keySequence(form.get(), QKeySequence::Copy);
+    ASSERT_FALSE(heard.Of(QAccessible::ObjectShow).isEmpty());
+    EXPECT_EQ(heard.Of(QAccessible::ObjectShow).last().name, "結果をクリップボードにコピーしました");
+
+    QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));  // headless, nothing opens it
+    auto* message = form->findChild<QMessageBox*>(QStringLiteral("openFailed"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->text(), "このアドレスを開けるプログラムがありません：\n" + form->lblUrl->Caption());
+    // Qt's own words for a dialog's buttons, from its translations.
+    message->setStandardButtons(QMessageBox::Close | QMessageBox::Cancel);
+    EXPECT_EQ(message->button(QMessageBox::Close)->text(), "閉じる");
+    EXPECT_EQ(message->button(QMessageBox::Cancel)->text(), "キャンセル");
+    message->reject();
+    EXPECT_EQ(form->lblCom->Caption(), "晴れ");
+    EXPECT_EQ(form->lblCom->Hint(), QString());
+}
+
+// Each heading says what it stands for, in the locale's language: its
+// tooltip, its list's description, and its list's name where the heading
+// does not say it itself.
+TEST(MainWindowHeadings, TheHeadingsSayWhatTheyMean) {
+    const struct {
+        QLocale locale;
+        const char *iso, *av, *tv;  // the three meanings
+        const char *isoList, *avList, *tvList;  // the lists' names
+    } cases[] = {{QLocale::c(), "ISO speed", "Aperture", "Shutter speed", "ISO speed", "AV, Aperture",
+                  "TV, Shutter speed"},
+                 {QLocale(QLocale::German, QLocale::Germany), "ISO speed", "Aperture", "Shutter speed", "ISO speed",
+                  "AV, Aperture", "TV, Shutter speed"},
+                 {QLocale(QStringLiteral("ja_JP.UTF-8")), "ISO感度", "絞り", "シャッター速度", "ISO感度", "AV、絞り",
+                  "TV、シャッター速度"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        InstallTranslations(c.locale);
+        auto form = Create();
+        ASSERT_TRUE(form);
+        const struct {
+            TCuLabel* heading;
+            const char* caption;
+            TListBox* list;
+            const char *meaning, *name;
+        } columns[] = {{form->CuLabel3, "ISO", form->LstISO, c.iso, c.isoList},
+                       {form->CuLabel2, "AV", form->LstAV, c.av, c.avList},
+                       {form->CuLabel1, "TV", form->LstTV, c.tv, c.tvList}};
+        for (const auto& col : columns) {
+            EXPECT_EQ(col.heading->Caption(), col.caption);
+            EXPECT_EQ(col.heading->toolTip(), QString::fromUtf8(col.meaning));
+            EXPECT_EQ(col.list->accessibleDescription(), QString::fromUtf8(col.meaning));
+            const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(col.list);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(col.name));
+            EXPECT_EQ(a->text(QAccessible::Description), QString::fromUtf8(col.meaning));
+        }
+    }
+    InstallTranslations(QLocale::c());
 }
 
 // Shown once, placed once: painting does not place the window again.

@@ -3,12 +3,16 @@
 desktop and a package manager would check them. Nothing is installed on
 the machine itself: everything goes into temporary directories.
 
-Arguments: the build directory and the desktop entry's id."""
+Arguments: the build directory, the desktop entry's id and the source tree."""
+import gzip
+import io
 import os
+import re
 import shutil
 import struct
 import subprocess
 import sys
+import tarfile
 import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
@@ -17,8 +21,32 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'app', 'desktop
 from session import XSession, wait_for  # noqa: E402
 import runner  # noqa: E402
 
-BUILD, APP_ID = sys.argv[1], sys.argv[2]
-SIZES = (16, 24, 32, 48, 64, 128)
+BUILD, APP_ID, SOURCE = sys.argv[1], sys.argv[2], sys.argv[3]
+SIZES = (16, 24, 32, 48, 64, 96, 128)
+XML_LANG = '{http://www.w3.org/XML/1998/namespace}lang'
+
+
+def changelog_releases():
+    """The releases of CHANGELOG.md, newest first: (version, date, items)."""
+    releases = []
+    with open(os.path.join(SOURCE, 'CHANGELOG.md'), encoding='utf-8') as f:
+        for line in f:
+            heading = re.match(r'## (\S+) \((\d{4}-\d\d-\d\d)\)$', line.rstrip('\n'))
+            if heading:
+                releases.append((heading.group(1), heading.group(2), []))
+            elif releases and line.startswith('- '):
+                releases[-1][2].append(line[2:].strip())
+            elif releases and releases[-1][2] and line.startswith('  '):
+                releases[-1][2][-1] += ' ' + line.strip()
+    return releases
+
+
+def source_date_epoch():
+    """The time the package's files carry unless SOURCE_DATE_EPOCH is set:
+    the last commit's."""
+    commit = run('git', '-C', SOURCE, 'log', '-1', '--format=%ct')
+    assert commit.returncode == 0, commit.stdout
+    return int(commit.stdout.strip())
 
 
 def run(*command, cwd=None):
@@ -52,29 +80,76 @@ class Installed(unittest.TestCase):
         entry = self.path('share', 'applications', APP_ID + '.desktop')
         result = run('desktop-file-validate', entry)
         self.assertEqual((result.returncode, result.stdout), (0, ''))
-        with open(entry) as f:
+        with open(entry, encoding='utf-8') as f:
             lines = f.read().splitlines()
         self.assertIn('Categories=Graphics;Photography;', lines)
         self.assertIn('Icon=' + APP_ID, lines)
         self.assertIn('Exec=lumeno', lines)
+        fields = dict(line.split('=', 1) for line in lines if '=' in line)
+        # for Japanese users: the name, and a comment and keywords in Japanese
+        self.assertIn('Name[ja]', fields)
+        for key in ('Comment[ja]', 'Keywords[ja]'):
+            self.assertRegex(fields.get(key, ''), '[\u3040-\u30ff\u4e00-\u9fff]', key)
+        self.assertIn('シャッター速度', fields['Keywords[ja]'].split(';'))
 
     def test_metainfo_validates(self):
         metainfo = self.path('share', 'metainfo', APP_ID + '.metainfo.xml')
         result = run('appstreamcli', 'validate', '--pedantic', '--no-net', metainfo)
         self.assertEqual(result.returncode, 0, result.stdout)
-        # not even a pedantic hint, where the id is our own default
+        # Not even a pedantic hint, where the id is our own default. AppStream
+        # before 1.0 (Debian 12's 0.16) does not know <developer> yet, which
+        # later ones ask for in place of <developer_name>: it says so, as
+        # information.
         if APP_ID == 'com.example.lumeno':
-            self.assertNotIn('P: ', result.stdout)
+            version = run('appstreamcli', '--version').stdout.split()[-1]
+            known = [] if int(version.split('.')[0]) >= 1 else [r'I: [\w.]+:\d+: unknown-tag developer']
+            said = [line for line in result.stdout.splitlines() if re.match(r'[EWIP]: ', line)]
+            self.assertEqual([line for line in said if not any(re.fullmatch(k, line) for k in known)], [],
+                             result.stdout)
         root = ElementTree.parse(metainfo).getroot()
         self.assertEqual(root.findtext('id'), APP_ID)
         self.assertEqual(root.findtext('name'), 'Lumeno')
-        self.assertTrue(root.findtext('summary'))
-        self.assertTrue(root.find('description/p').text.strip())
-        self.assertIsNotNone(root.find('screenshots/screenshot/image'))
         self.assertEqual(root.find('content_rating').get('type'), 'oars-1.1')
-        self.assertEqual(root.find('releases/release').get('version'), '1.0')
         self.assertEqual(root.findtext('launchable'), APP_ID + '.desktop')
         self.assertEqual(root.findtext('project_license'), 'MIT')
+        self.assertIsNone(root.find('developer_name'))
+        self.assertEqual(root.find('developer').get('id'), APP_ID.rsplit('.', 1)[0])
+        self.assertEqual(root.findtext('developer/name'), 'The Lumeno developers')
+        self.assertEqual(sorted(c.text for c in root.findall('supports/control')), ['keyboard', 'pointing'])
+        self.assertEqual(sorted(c.get('scheme_preference') for c in root.findall('branding/color')),
+                         ['dark', 'light'])
+        self.assertEqual({u.get('type') for u in root.findall('url')}, {'homepage', 'bugtracker'})
+
+    def test_metainfo_in_english_and_japanese(self):
+        root = ElementTree.parse(self.path('share', 'metainfo', APP_ID + '.metainfo.xml')).getroot()
+        for lang in (None, 'ja'):
+            summaries = [e.text for e in root.findall('summary') if e.get(XML_LANG) == lang]
+            self.assertEqual(len(summaries), 1, lang)
+            self.assertLessEqual(len(summaries[0]), 35, summaries[0])  # short, as software centres show it
+            paragraphs = [e.text.strip() for e in root.findall('description/p') if e.get(XML_LANG) == lang]
+            self.assertEqual(len(paragraphs), 2, lang)
+        self.assertIn('露出値', [e.text for e in root.findall('summary') if e.get(XML_LANG) == 'ja'][0])
+
+    def test_metainfo_screenshots_light_and_dark(self):
+        root = ElementTree.parse(self.path('share', 'metainfo', APP_ID + '.metainfo.xml')).getroot()
+        shots = root.findall('screenshots/screenshot')
+        self.assertEqual([s.get('type') for s in shots], ['default', None])
+        self.assertIsNone(shots[0].get('environment'))
+        self.assertRegex(shots[1].get('environment') or '', r'^[a-z]+:dark$')
+        images = [s.findtext('image') for s in shots]
+        self.assertEqual([os.path.basename(i) for i in images], ['screenshot.png', 'screenshot-dark.png'])
+        for shot in shots:
+            self.assertEqual(len([c for c in shot.findall('caption') if c.get(XML_LANG) is None]), 1)
+
+    def test_metainfo_releases_are_the_changelogs(self):
+        root = ElementTree.parse(self.path('share', 'metainfo', APP_ID + '.metainfo.xml')).getroot()
+        listed = [(r.get('version'), r.get('date'),
+                   [' '.join(''.join(li.itertext()).split()) for li in r.findall('description/ul/li')])
+                  for r in root.findall('releases/release')]
+        expected = [(v, d, [' '.join(i.replace('`', '').split()) for i in items])
+                    for v, d, items in changelog_releases()]
+        self.assertEqual(listed, expected)
+        self.assertEqual(listed[0][0], '1.00')  # the version as the program spells it
 
     def test_icons_in_every_size_and_scalable(self):
         for size in SIZES:
@@ -87,35 +162,26 @@ class Installed(unittest.TestCase):
         self.assertEqual(svg.getroot().get('viewBox'), '0 0 512 512')
 
     def test_manual_page_renders_without_warnings(self):
-        page = self.path('share', 'man', 'man1', 'lumeno.1.gz')
+        page = self.path('share', 'man', 'man1', 'lumeno.1')  # plain: packagers compress it
         # as lintian checks a manual page
         result = subprocess.run(['man', '--warnings', '-E', 'UTF-8', '-l', '-Tutf8', '-Z', page],
                                 env=dict(os.environ, MANROFFSEQ='', MANWIDTH='80'), capture_output=True)
         self.assertEqual((result.returncode, result.stderr.decode()), (0, ''))
         text = subprocess.run(['man', '-l', page], env=dict(os.environ, MANWIDTH='80', MAN_KEEP_FORMATTING=''),
                               capture_output=True, text=True).stdout
-        for section in ('NAME', 'SYNOPSIS', 'DESCRIPTION', 'OPTIONS', 'ENVIRONMENT', 'EXIT STATUS'):
+        for section in ('NAME', 'SYNOPSIS', 'DESCRIPTION', 'OPTIONS', 'KEYS', 'ENVIRONMENT', 'EXIT STATUS', 'FILES',
+                        'REPORTING BUGS', 'COPYRIGHT'):
             self.assertIn('\n' + section + '\n', text)
-        for word in ('--help', '--version', 'QT_QPA_PLATFORM', 'WAYLAND_DISPLAY', 'DISPLAY'):
-            self.assertIn(word, text)
-
-    def test_licence_and_changelog(self):
-        with open(self.path('share', 'doc', 'lumeno', 'copyright')) as f:
-            copyright = f.read()
-        self.assertTrue(copyright.startswith('Format: https://www.debian.org/doc/packaging-manuals/'
-                                             'copyright-format/1.0/\n'))
-        self.assertIn('\nLicense: Expat\n Permission is hereby granted', copyright)
-        changelog = subprocess.run(['zcat', self.path('share', 'doc', 'lumeno', 'changelog.gz')],
-                                   capture_output=True, text=True).stdout
-        self.assertTrue(changelog.startswith('lumeno (1.0) unstable; urgency=medium\n'), changelog)
-        self.assertIn('\n -- The Lumeno developers <', changelog)
+        for word in ('--help', '--version', 'QT_QPA_PLATFORM', 'WAYLAND_DISPLAY', 'DISPLAY', 'LANG', 'LC_MESSAGES',
+                     'Ctrl+C', 'Page Up', 'Home', 'NO WARRANTY', 'Lumeno 1.00'):
+            self.assertIn(word, ' '.join(text.split()))
 
     def test_nothing_else_is_installed(self):
+        # Debian's copyright and changelog files are the .deb's alone.
         installed = sorted(os.path.relpath(os.path.join(d, f), self.prefix)
                            for d, _, files in os.walk(self.prefix) for f in files)
         expected = sorted(['bin/lumeno', 'share/applications/%s.desktop' % APP_ID,
-                           'share/man/man1/lumeno.1.gz', 'share/doc/lumeno/copyright',
-                           'share/doc/lumeno/changelog.gz',
+                           'share/man/man1/lumeno.1',
                            'share/metainfo/%s.metainfo.xml' % APP_ID,
                            'share/icons/hicolor/scalable/apps/%s.svg' % APP_ID] +
                           ['share/icons/hicolor/%dx%d/apps/%s.png' % (s, s, APP_ID) for s in SIZES])
@@ -157,11 +223,12 @@ class DebianPackage(unittest.TestCase):
 
     def test_control_data(self):
         self.assertEqual(self.field('Package'), 'lumeno')
-        self.assertEqual(self.field('Version'), '1.0')
+        self.assertEqual(self.field('Version'), '1.00')
         self.assertEqual(self.field('Section'), 'graphics')
         depends = [d.strip().split(' ')[0] for d in self.field('Depends').split(',')]
         self.assertIn('libqt6widgets6', depends)  # found by dpkg-shlibdeps in the program
         self.assertIn('fonts-ipafont-gothic', depends)
+        self.assertIn('qt6-translations-l10n', [r.strip() for r in self.field('Recommends').split(',')])
         self.assertTrue(self.field('Description'))
 
     def test_lintian_finds_no_error_and_no_warning(self):
@@ -186,13 +253,55 @@ class DebianPackage(unittest.TestCase):
     def test_file_list(self):
         listing = run('dpkg-deb', '-c', self.deb).stdout
         files = {line.split()[-1] for line in listing.splitlines() if not line.startswith('d')}
-        for path in ['./usr/bin/lumeno', './usr/share/applications/%s.desktop' % APP_ID,
-                     './usr/share/metainfo/%s.metainfo.xml' % APP_ID,
-                     './usr/share/icons/hicolor/scalable/apps/%s.svg' % APP_ID,
-                     './usr/share/man/man1/lumeno.1.gz', './usr/share/doc/lumeno/copyright',
-                     './usr/share/doc/lumeno/changelog.gz'] + \
-                ['./usr/share/icons/hicolor/%dx%d/apps/%s.png' % (s, s, APP_ID) for s in SIZES]:
-            self.assertIn(path, files)
+        expected = ['./usr/bin/lumeno', './usr/share/applications/%s.desktop' % APP_ID,
+                    './usr/share/metainfo/%s.metainfo.xml' % APP_ID,
+                    './usr/share/icons/hicolor/scalable/apps/%s.svg' % APP_ID,
+                    './usr/share/man/man1/lumeno.1.gz', './usr/share/doc/lumeno/copyright',
+                    './usr/share/doc/lumeno/changelog.gz'] + \
+            ['./usr/share/icons/hicolor/%dx%d/apps/%s.png' % (s, s, APP_ID) for s in SIZES]
+        self.assertEqual(sorted(files), sorted(expected))
+
+    def member(self, path):
+        """A file of the package, as bytes."""
+        with tempfile.TemporaryDirectory() as unpacked:
+            run('dpkg-deb', '-x', self.deb, unpacked)
+            with open(os.path.join(unpacked, path), 'rb') as f:
+                return f.read()
+
+    def test_licence_changelog_and_manual(self):
+        copyright = self.member('usr/share/doc/lumeno/copyright').decode()
+        self.assertTrue(copyright.startswith('Format: https://www.debian.org/doc/packaging-manuals/'
+                                             'copyright-format/1.0/\n'))
+        self.assertIn('\nCopyright: 2026 The Lumeno developers\n', copyright)
+        self.assertIn('\nLicense: Expat\n Permission is hereby granted', copyright)
+        changelog = gzip.decompress(self.member('usr/share/doc/lumeno/changelog.gz')).decode()
+        self.assertTrue(changelog.startswith('lumeno (1.00) unstable; urgency=medium\n'), changelog)
+        self.assertIn('\n -- The Lumeno developers <', changelog)
+        # compressed as Debian ships it: no name, no time
+        manual = self.member('usr/share/man/man1/lumeno.1.gz')
+        self.assertEqual(struct.unpack('<BBBBI', manual[:8]), (0x1f, 0x8b, 8, 0, 0))
+        with open(os.path.join(BUILD, 'app', 'lumeno.1'), 'rb') as f:
+            self.assertEqual(gzip.decompress(manual), f.read())
+
+    def test_every_time_in_the_package_is_the_sources(self):
+        # The package's archive members and the files inside them carry the
+        # last commit's time, not the time the package was made.
+        epoch = source_date_epoch()
+        with open(self.deb, 'rb') as f:
+            data = f.read()
+        self.assertEqual(data[:8], b'!<arch>\n')
+        at, members = 8, {}
+        while at < len(data):
+            header = data[at:at + 60]
+            name, mtime, size = header[:16].decode().strip(), int(header[16:28]), int(header[48:58])
+            members[name] = (mtime, data[at + 60:at + 60 + size])
+            at += 60 + size + (size % 2)
+        self.assertEqual(list(members)[0], 'debian-binary')
+        for name, (mtime, content) in members.items():
+            self.assertEqual(mtime, epoch, name)
+            if name.endswith(('.tar.gz', '.tar.xz', '.tar')):
+                with tarfile.open(fileobj=io.BytesIO(content)) as tar:
+                    self.assertEqual({(m.name, m.mtime) for m in tar if m.mtime != epoch}, set(), name)
 
 
 if __name__ == '__main__':

@@ -16,6 +16,10 @@ from Xlib.ext import xtest
 from session import TITLE, accessible_session, main, wait_for
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
+# Each heading, what it stands for, and the name of its list (the tests name
+# a list by its heading).
+HEADINGS = {'ISO': ('ISO speed', 'ISO speed'), 'AV': ('Aperture', 'AV, Aperture'),
+            'TV': ('Shutter speed', 'TV, Shutter speed')}
 
 
 class ScreenReaderView(unittest.TestCase):
@@ -64,6 +68,8 @@ class ScreenReaderView(unittest.TestCase):
         return windows[0]
 
     def child(self, role, name):
+        if role == pyatspi.ROLE_LIST:
+            name = HEADINGS[name][1]
         found = [c for c in self.window() if c.getRole() == role and c.name == name]
         self.assertEqual(len(found), 1, '%s %r among %s' % (role, name, [(c.getRoleName(), c.name)
                                                                        for c in self.window()]))
@@ -144,8 +150,9 @@ class ScreenReaderView(unittest.TestCase):
     def test_what_is_heard_at_start(self):
         window = self.window()
         self.assertEqual(window.getRole(), pyatspi.ROLE_FRAME)
-        for heading in ('ISO', 'AV', 'TV'):
-            self.named_label(heading)
+        for heading, (meaning, _) in HEADINGS.items():
+            self.assertEqual(self.named_label(heading).description, meaning)
+            self.assertEqual(self.child(pyatspi.ROLE_LIST, heading).description, meaning)
         self.named_label('EV 14.0')
         self.named_label('晴れ')
         text = self.named_label('EV 14.0').queryText()

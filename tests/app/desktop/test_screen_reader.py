@@ -203,8 +203,9 @@ class HowPhrasesAreHeard(unittest.TestCase):
         self.assertEqual(occurrences(['tab'], 'EV'), [])
 
 
-# At start: the window, the list that has the focus, and its selected value.
-START = ['Lumeno  Ver1.00 frame', 'ISO', '100']
+# At start: the window, the list that has the focus, named with what its
+# heading stands for, and its selected value.
+START = ['Lumeno  Ver1.00 frame', 'ISO speed', '100']
 
 
 class WhatOrcaSpeaks(unittest.TestCase):
@@ -268,13 +269,13 @@ class WhatOrcaSpeaks(unittest.TestCase):
         steps = [
             ('start', lambda: self.start('C.UTF-8'), START),
             ('Down in ISO', lambda: self.key('Down'), ['80', 'EV 14.3, sunny']),
-            ('Tab to AV', lambda: self.key('Tab'), ['AV', 'F5.6']),
+            ('Tab to AV', lambda: self.key('Tab'), ['AV, Aperture', 'F5.6']),
             ('Down in AV', lambda: self.key('Down'), ['F6.3', 'EV 14.6, sunny']),
-            ('Tab to TV', lambda: self.key('Tab'), ['TV', '1/500']),
+            ('Tab to TV', lambda: self.key('Tab'), ['TV, Shutter speed', '1/500']),
             ('End in TV', lambda: self.key('End'), ['1/8000', 'EV 18.6, extremely bright scene']),
             ('Tab to the link', lambda: self.key('Tab'), [MAKERS_URL + ' link']),
             ('Ctrl+C', lambda: self.key('ctrl+c'), ['Result copied to the clipboard']),
-            ('Tab round to ISO', lambda: self.key('Tab'), ['ISO', '80']),
+            ('Tab round to ISO', lambda: self.key('Tab'), ['ISO speed', '80']),
         ]
         marks = []
         for name, act, phrases in steps:
@@ -299,13 +300,14 @@ class WhatOrcaSpeaks(unittest.TestCase):
         # of the two: when it asks before, it speaks the value itself too.
         # The result is spoken once either way.
         mark = len(self.orca.spoken())
-        self.click_row('ISO', '125')
+        self.click_row('ISO speed', '125')
         phrases = ['125', 'EV 13.7, bright overcast']
         self.assertHeard('click on ISO 125', self.orca.wait_for_speech(phrases, mark), phrases, repeated=['125'])
 
-    def test_in_a_japanese_locale_the_scene_is_spoken_as_shown(self):
-        self.step('start', self.start('ja_JP.UTF-8'), START)
+    def test_in_a_japanese_locale_the_scene_and_the_lists_are_spoken_in_japanese(self):
+        self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00 frame', 'ISO感度', '100'])
         self.step('Down in ISO', self.key('Down'), ['80', 'EV 14.3, 晴れ'])
+        self.step('Tab to AV', self.key('Tab'), ['AV、絞り', 'F5.6'])
 
     def click_row(self, list_name, row):
         """A click in the middle of the row, where AT-SPI says it is."""

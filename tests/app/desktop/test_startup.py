@@ -91,9 +91,14 @@ class CommandLine(unittest.TestCase):
             self.assertEqual((result.returncode, result.stderr), (0, ''), option)
             self.assertTrue(result.stdout.startswith('Usage: lumeno [OPTION]...\n'), result.stdout)
             self.assertIn('--version', result.stdout)
+            self.assertRegex(result.stdout, r'\nReport bugs to: <\S+>\nLumeno home page: <\S+>\n$')
         for option in ('--version', '-v'):
             result = run([option], clean_environment())
-            self.assertEqual((result.returncode, result.stdout, result.stderr), (0, 'Lumeno 1.00\n', ''), option)
+            self.assertEqual((result.returncode, result.stderr), (0, ''), option)
+            lines = result.stdout.splitlines()
+            self.assertEqual(lines[0], 'Lumeno 1.00')
+            self.assertTrue(lines[1].startswith('Copyright (C) '), lines)
+            self.assertIn('There is NO WARRANTY, to the extent permitted by law.', lines)
 
     def test_unknown_option_opens_no_window(self):
         with XSession(window_manager=False) as session:

@@ -52,4 +52,23 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"MissingValue", {"-platform"}, A::caError, "missing value after '-platform'", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --version and the foot of --help as GNU programs write them: the version
+// last on the first line, the copyright, licence and warranty lines, and
+// where to report bugs and find the home page.
+TEST(CommandLineTexts, VersionAndHelpFollowGnu) {
+    const TProgramAbout about{QStringLiteral("Lumeno"), QStringLiteral("1.00"),
+                              QStringLiteral("2026 The Lumeno developers"), QStringLiteral("https://example.org/bugs/"),
+                              QStringLiteral("https://example.org/")};
+    const QStringList version = VersionText(about).split(u'\n');
+    ASSERT_EQ(version.size(), 6);
+    EXPECT_EQ(version[0], "Lumeno 1.00");
+    EXPECT_EQ(version[1], "Copyright (C) 2026 The Lumeno developers");
+    EXPECT_EQ(version[2], "License: MIT <https://spdx.org/licenses/MIT.html>");
+    EXPECT_EQ(version[3], "This is free software: you are free to change and redistribute it.");
+    EXPECT_EQ(version[4], "There is NO WARRANTY, to the extent permitted by law.");
+    EXPECT_EQ(version[5], "");
+    EXPECT_EQ(HelpFooter(about), "Report bugs to: <https://example.org/bugs/>\n"
+                                 "Lumeno home page: <https://example.org/>\n");
+}
+
 }  // namespace

@@ -1,0 +1,117 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>Program</name>
+    <message>
+        <source>no font with Japanese characters is installed; install fonts-ipafont-gothic</source>
+        <translation>日本語の文字を含むフォントがインストールされていません。fonts-ipafont-gothic をインストールしてください</translation>
+    </message>
+</context>
+<context>
+    <name>Scene</name>
+    <message>
+        <source>超暗いシーン</source>
+        <translation>超暗いシーン</translation>
+    </message>
+    <message>
+        <source>暗い夜景</source>
+        <translation>暗い夜景</translation>
+    </message>
+    <message>
+        <source>夜景・暗いバーやレストラン</source>
+        <translation>夜景・暗いバーやレストラン</translation>
+    </message>
+    <message>
+        <source>明るい夜景・夜間の家庭室内</source>
+        <translation>明るい夜景・夜間の家庭室内</translation>
+    </message>
+    <message>
+        <source>夕景・通常の舞台</source>
+        <translation>夕景・通常の舞台</translation>
+    </message>
+    <message>
+        <source>夕景・室内スポーツ</source>
+        <translation>夕景・室内スポーツ</translation>
+    </message>
+    <message>
+        <source>明るい舞台・ナイター</source>
+        <translation>明るい舞台・ナイター</translation>
+    </message>
+    <message>
+        <source>ナイター</source>
+        <translation>ナイター</translation>
+    </message>
+    <message>
+        <source>暗い曇り</source>
+        <translation>暗い曇り</translation>
+    </message>
+    <message>
+        <source>曇り・日陰</source>
+        <translation>曇り・日陰</translation>
+    </message>
+    <message>
+        <source>明るい曇り</source>
+        <translation>明るい曇り</translation>
+    </message>
+    <message>
+        <source>晴れ</source>
+        <translation>晴れ</translation>
+    </message>
+    <message>
+        <source>快晴</source>
+        <translation>快晴</translation>
+    </message>
+    <message>
+        <source>快晴時の海・山・雪景色</source>
+        <translation>快晴時の海・山・雪景色</translation>
+    </message>
+    <message>
+        <source>超明るいシーン</source>
+        <translation>超明るいシーン</translation>
+    </message>
+</context>
+<context>
+    <name>TCaptionBar</name>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Maximise</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Shutter speed</source>
+        <translation>シャッター速度</translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation>絞り</translation>
+    </message>
+    <message>
+        <source>ISO speed</source>
+        <translation>ISO感度</translation>
+    </message>
+    <message>
+        <source>No program could open this address:</source>
+        <translation>このアドレスを開けるプログラムがありません：</translation>
+    </message>
+    <message>
+        <source>Result copied to the clipboard</source>
+        <translation>結果をクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A list&apos;s name for screen readers: its heading, then what the heading stands for.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+</TS>
