@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "app/Equivalents.h"
 
+#include <QAccessible>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +18,7 @@
 
 #include "app/untMain.h"
 #include "calc/Format.h"
+#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Form.h"
 
 namespace {
@@ -117,10 +120,9 @@ TEquivalentsWindow::TEquivalentsWindow(TfrmMain* form)
     FTable->verticalHeader()->hide();
     FTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     FTable->verticalHeader()->setDefaultSectionSize(FTable->fontMetrics().height() + 4);
-    FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    FTable->horizontalHeader()->setStretchLastSection(true);
     FTable->horizontalHeader()->setHighlightSections(false);
     FHeading->setBuddy(FTable);
+    FTable->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(FHeading);
@@ -133,13 +135,20 @@ TEquivalentsWindow::TEquivalentsWindow(TfrmMain* form)
         });
     // Stays above other windows while the main window does.
     SetStaysOnTop(this, form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    // As wide as the widest rows need, as high as the main window.
-    Rebuild();
-    FTable->resizeColumnsToContents();
+    // Columns as wide as their widest possible text or their heading, set
+    // once: measuring the rows at every change would cost more than the
+    // rest of a rebuild. As high as the main window.
+    const QString widest[] = {QStringLiteral("F22.0"), QStringLiteral("1/8000"), QStringLiteral("EV -88.8")};
     int width = FTable->frameWidth() * 2 + FTable->verticalScrollBar()->sizeHint().width();
-    for (int c = 0; c < TEquivalentsModel::colCount; ++c)
-        width += std::max(FTable->horizontalHeader()->sectionSize(c), FTable->fontMetrics().horizontalAdvance(
-                                                                           QStringLiteral("F22.0 ")));
+    for (int c = 0; c < TEquivalentsModel::colCount; ++c) {
+        QFont bold = FTable->font();
+        bold.setBold(true);
+        const int text = QFontMetrics(bold).horizontalAdvance(widest[c]) + 16;
+        const int column = std::max(text, FTable->horizontalHeader()->sectionSizeHint(c));
+        FTable->horizontalHeader()->resizeSection(c, column);
+        width += column;
+    }
+    FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     width += layout->contentsMargins().left() + layout->contentsMargins().right();
     resize(width, form->height());
 }
@@ -154,9 +163,28 @@ void TEquivalentsWindow::Rebuild() {
     }
     //: %1 is an ISO speed (100), %2 an exposure value as the main window shows it (EV 14.0)
     FHeading->setText(tr("At ISO %1, within a sixth of a stop of %2:")
-                          .arg(FForm->LstISO->item(iso)->text(), FModel->data(FModel->index(current, TEquivalentsModel::colEv), Qt::DisplayRole).toString()));
+                          .arg(FForm->LstISO->item(iso)->text(),
+                               FModel->index(current, TEquivalentsModel::colEv).data().toString()));
     FTable->setCurrentIndex(FModel->index(current, 0));
     FTable->scrollTo(FModel->index(current, 0));
+}
+
+bool TEquivalentsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FTable && event->type() == QEvent::FocusIn && AccessibilityListens())
+        QMetaObject::invokeMethod(this, &TEquivalentsWindow::TellFocusedCell, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+void TEquivalentsWindow::TellFocusedCell() {
+    const QModelIndex current = FTable->currentIndex();
+    if (!FTable->hasFocus() || !current.isValid()) return;
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(FTable);
+    QAccessibleTableInterface* cells = table ? table->tableInterface() : nullptr;
+    QAccessibleInterface* cell = cells ? cells->cellAt(current.row(), 0) : nullptr;
+    if (!cell) return;
+    QAccessibleEvent focus(FTable, QAccessible::Focus);
+    focus.setChild(table->indexOfChild(cell));
+    TellAssistiveTechnology(focus);
 }
 
 void TEquivalentsWindow::Choose(int row) {

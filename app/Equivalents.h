@@ -72,8 +72,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Tells assistive technology that the current row's first cell has the
+    // focus, which the toolkit leaves at the table.
+    void TellFocusedCell();
+
     TfrmMain* FForm;
     QLabel* FHeading;
     QTableView* FTable;
