@@ -133,6 +133,8 @@ TEquivalentsWindow::TEquivalentsWindow(TfrmMain* form)
         connect(list, &QListWidget::itemSelectionChanged, this, [this] {
             if (!FChoosing && isVisible()) Rebuild();
         });
+    // Closes with the main window.
+    connect(form, &TForm::OnClose, this, &QWidget::close);
     // Stays above other windows while the main window does.
     SetStaysOnTop(this, form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // Columns as wide as their widest possible text or their heading, set

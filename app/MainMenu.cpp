@@ -22,12 +22,16 @@ const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
 TMainMenu::TMainMenu(TfrmMain* form) : QObject(form), FForm(form) {
     setObjectName(QStringLiteral("mainMenu"));
     // Right-click on any control comes here: none of them has a menu of
-    // its own. So does the Menu key, at the control that has the focus.
+    // its own. So does the Menu key, at the control that has the focus, and
+    // Shift+F10 does what it does.
     form->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(form, &QWidget::customContextMenuRequested, this, &TMainMenu::Popup);
     connect(new QShortcut(kMenuKey, form), &QShortcut::activated, this, &TMainMenu::PopupAtFocus);
-    connect(new QShortcut(kEquivalentsKey, form), &QShortcut::activated, this, &TMainMenu::ShowEquivalents);
-    connect(new QShortcut(kQuitKey, form), &QShortcut::activated, form, &QWidget::close);
+    // These two work in the companion window as well.
+    connect(new QShortcut(kEquivalentsKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated,
+            this, &TMainMenu::ShowEquivalents);
+    connect(new QShortcut(kQuitKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated, form,
+            &QWidget::close);
 }
 
 QMenu* TMainMenu::Menu() {

@@ -89,8 +89,18 @@ TEST_F(MainMenu, HoldsFiveItemsWithTheirKeys) {
                                   "&About Lumeno ", "&Quit Ctrl+Q"}));
     EXPECT_TRUE(menu->KeepOnTopAction()->isCheckable());
     EXPECT_TRUE(menu->KeepOnTopAction()->isChecked());  // as the layout asks
-    EXPECT_TRUE(menu->KeepOnTopAction()->isEnabled());  // not on Wayland itself
-    for (QAction* a : m->actions()) EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    // On Wayland itself, where no window can keep itself above others,
+    // the item says so instead (run with QT_QPA_PLATFORM=wayland under a
+    // compositor to see it).
+    const bool wayland = QGuiApplication::platformName().startsWith("wayland");
+    EXPECT_EQ(menu->KeepOnTopAction()->isEnabled(), !wayland);
+    EXPECT_TRUE(m->toolTipsVisible());
+    EXPECT_EQ(menu->KeepOnTopAction()->toolTip(),
+              wayland ? "Wayland lets no window keep itself above the others" : "Keep on top");
+    for (QAction* a : m->actions()) {
+        if (a == menu->KeepOnTopAction()) continue;
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    }
 }
 
 // Right-click anywhere: on a list's item (which it selects, as before), on
@@ -187,10 +197,10 @@ TEST_F(MainMenu, KeysWorkWithoutTheMenu) {
     ASSERT_TRUE(menu->Equivalents());
     EXPECT_TRUE(menu->Equivalents()->isVisible());
     EXPECT_FALSE(form->findChild<QMenu*>());  // the menu itself is still not made
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    QTest::keyClick(form->LstISO, Qt::Key_Q, Qt::ControlModifier);
+    // Ctrl+Q works in the companion window too, and ends the program.
+    QTest::keyClick(menu->Equivalents()->Table(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(form->isVisible());
+    EXPECT_FALSE(menu->Equivalents()->isVisible());
 }
 
 // Unchecked, the window may go behind others; checked, it is kept above
