@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include "app/MainMenu.h"
 #include "app/Translations.h"
 #include "calc/Exposure.h"
 #include "platform/widgets/Accessible.h"
@@ -22,6 +23,8 @@ TfrmMain::TfrmMain(QWidget* parent) : TForm(parent) {
     connect(this, &TForm::OnFramed, this, &TfrmMain::FormShow);
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, &TfrmMain::CopyResult);
+    // The context menu and its keys; what they open is made when first asked for.
+    new TMainMenu(this);
 }
 
 TfrmMain::~TfrmMain() {

@@ -3,6 +3,7 @@
 // description, with the native and with the software extended type.
 #include <benchmark/benchmark.h>
 
+#include "calc/Equivalents.h"
 #include "calc/Exposure.h"
 
 namespace {
@@ -33,6 +34,25 @@ void BM_RecomputeAllNative(benchmark::State& state) { RecomputeAll<Extended>(sta
 void BM_RecomputeAllSoftware(benchmark::State& state) { RecomputeAll<SoftExtended>(state); }
 
 BENCHMARK(BM_RecomputeAllNative)->Unit(benchmark::kMillisecond);
+
+// The equivalent exposures of one setting: every aperture and shutter-speed
+// pair's sum compared with it, cycling through the shutter speeds.
+template <class T>
+void Equivalents(benchmark::State& state) {
+    EvTablesT<T> tables;
+    FillEvTables(tables);
+    std::vector<TEquivalentT<T>> out;
+    int tv = 0;
+    for (auto _ : state) {
+        EquivalentExposuresOf<T>(tables.Tv, tables.Av, tables.Iso, tv, 14, 36, out);
+        benchmark::DoNotOptimize(out.data());
+        tv = (tv + 1) % TvCount;
+    }
+}
+void BM_EquivalentsNative(benchmark::State& state) { Equivalents<Extended>(state); }
+void BM_EquivalentsSoftware(benchmark::State& state) { Equivalents<SoftExtended>(state); }
+BENCHMARK(BM_EquivalentsNative)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EquivalentsSoftware)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecomputeAllSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace

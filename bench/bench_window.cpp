@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QMetaEnum>
+#include <QTableView>
 
+#include "app/Equivalents.h"
+#include "app/MainMenu.h"
 #include "app/untMain.h"
 #include "calc/EvTables.h"
 
@@ -64,6 +67,29 @@ void BM_RecomputeAndRepaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RecomputeAndRepaint)->Unit(benchmark::kMicrosecond);
+
+// With the equivalent exposures open: a choice in the shutter-speed list
+// (which rebuilds the table at once, from the lists' selections), the
+// window's recomputation, and the table repainted. Each step moves to the
+// next shutter speed, so the pairs differ from one step to the next.
+void BM_ChoiceWithEquivalentsOpen(benchmark::State& state) {
+    QString error;
+    std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);
+    form->show();
+    TMainMenu* menu = form->findChild<TMainMenu*>();
+    menu->ShowEquivalents();
+    QApplication::processEvents();
+    QWidget* table = menu->Equivalents()->Table()->viewport();
+    int tv = 0;
+    for (auto _ : state) {
+        form->LstTV->SetItemIndex(tv);
+        form->LstTVClick(form->LstTV);
+        if (state.range(0)) table->repaint();
+        tv = (tv + 1) % TvCount;
+    }
+    state.SetLabel(state.range(0) ? "rebuild and repaint" : "rebuild");
+}
+BENCHMARK(BM_ChoiceWithEquivalentsOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -87,6 +87,76 @@
     </message>
 </context>
 <context>
+    <name>TEquivalentsModel</name>
+    <message>
+        <source>current setting</source>
+        <translation>current setting</translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation>Aperture</translation>
+    </message>
+    <message>
+        <source>Shutter speed</source>
+        <translation>Shutter speed</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+</context>
+<context>
+    <name>TEquivalentsWindow</name>
+    <message>
+        <source>Equivalent exposures</source>
+        <translation>Equivalent exposures</translation>
+    </message>
+    <message>
+        <source>At ISO %1, within a sixth of a stop of %2:</source>
+        <extracomment>%1 is an ISO speed (100), %2 an exposure value as the main window shows it (EV 14.0)</extracomment>
+        <translation>At ISO %1, within a sixth of a stop of %2:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainMenu</name>
+    <message>
+        <source>&amp;Equivalent exposures…</source>
+        <translation>&amp;Equivalent exposures…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result</source>
+        <translation>&amp;Copy result</translation>
+    </message>
+    <message>
+        <source>&amp;Keep on top</source>
+        <translation>&amp;Keep on top</translation>
+    </message>
+    <message>
+        <source>Wayland lets no window keep itself above the others</source>
+        <translation>Wayland lets no window keep itself above the others</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumeno</source>
+        <translation>&amp;About Lumeno</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>The exposure value of an ISO speed, an aperture and a shutter speed, with the kind of scene that has that brightness.</source>
+        <translation>The exposure value of an ISO speed, an aperture and a shutter speed, with the kind of scene that has that brightness.</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>Released under the MIT licence.</translation>
+    </message>
+    <message>
+        <source>About Lumeno</source>
+        <translation>About Lumeno</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <source>No program could open this address:</source>

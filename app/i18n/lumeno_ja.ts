@@ -87,6 +87,76 @@
     </message>
 </context>
 <context>
+    <name>TEquivalentsModel</name>
+    <message>
+        <source>current setting</source>
+        <translation>現在の設定</translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation>絞り</translation>
+    </message>
+    <message>
+        <source>Shutter speed</source>
+        <translation>シャッター速度</translation>
+    </message>
+    <message>
+        <source>EV</source>
+        <translation>EV</translation>
+    </message>
+</context>
+<context>
+    <name>TEquivalentsWindow</name>
+    <message>
+        <source>Equivalent exposures</source>
+        <translation>同じ露出の組み合わせ</translation>
+    </message>
+    <message>
+        <source>At ISO %1, within a sixth of a stop of %2:</source>
+        <extracomment>%1 is an ISO speed (100), %2 an exposure value as the main window shows it (EV 14.0)</extracomment>
+        <translation>ISO %1 で %2 から 1/6 段以内:</translation>
+    </message>
+</context>
+<context>
+    <name>TMainMenu</name>
+    <message>
+        <source>&amp;Equivalent exposures…</source>
+        <translation>同じ露出の組み合わせ(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy result</source>
+        <translation>結果をコピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep on top</source>
+        <translation>常に手前に表示(&amp;K)</translation>
+    </message>
+    <message>
+        <source>Wayland lets no window keep itself above the others</source>
+        <translation>Wayland ではウィンドウを常に手前に表示できません</translation>
+    </message>
+    <message>
+        <source>&amp;About Lumeno</source>
+        <translation>Lumeno について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>終了(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>The exposure value of an ISO speed, an aperture and a shutter speed, with the kind of scene that has that brightness.</source>
+        <translation>ISO 感度・絞り・シャッター速度から露出値を求め、その明るさのシーンを示します。</translation>
+    </message>
+    <message>
+        <source>Released under the MIT licence.</source>
+        <translation>MIT ライセンスで公開しています。</translation>
+    </message>
+    <message>
+        <source>About Lumeno</source>
+        <translation>Lumeno について</translation>
+    </message>
+</context>
+<context>
     <name>TfrmMain</name>
     <message>
         <source>Shutter speed</source>

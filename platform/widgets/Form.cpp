@@ -87,8 +87,25 @@ void TForm::SetBorderIcons(TBorderIcons v) {
 }
 
 void TForm::SetFormStyle(TFormStyle v) {
+    const bool onTop = v == fsStayOnTop;
+    const bool stackingOnly = onTop != (FFormStyle == fsStayOnTop) && testAttribute(Qt::WA_WState_Created);
     FFormStyle = v;
-    ApplyWindowFlags();
+    // A window that exists keeps its native window: only its stacking changes.
+    if (stackingOnly) SetStaysOnTop(this, onTop);
+    else ApplyWindowFlags();
+}
+
+void SetStaysOnTop(QWidget* window, bool on) {
+    const Qt::WindowFlags flags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on);
+    if (!window->testAttribute(Qt::WA_WState_Created) || !window->windowHandle()) {
+        window->setWindowFlags(flags);
+        return;
+    }
+    // The widget's own setter would make a new native window and map it
+    // anew; the native window's flags change in place (on X11, a
+    // _NET_WM_STATE request to the window manager).
+    window->overrideWindowFlags(flags);
+    window->windowHandle()->setFlags(flags);
 }
 
 void TForm::ApplyWindowFlags() {

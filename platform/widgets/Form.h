@@ -23,6 +23,12 @@ struct TPoint {
 // toward zero.
 TPoint QuarterTopCentredPosition(int screenWidth, int screenHeight, int outerWidth, int outerHeight);
 
+// Whether a top-level widget stays above other windows. Before its native
+// window exists this is one of its flags; afterwards the window system is
+// asked, and the same native window stays where it is, neither re-created
+// nor mapped again.
+void SetStaysOnTop(QWidget* window, bool on);
+
 
 class TCaptionBar;
 

@@ -309,6 +309,15 @@ class WhatOrcaSpeaks(unittest.TestCase):
         self.step('Down in ISO', self.key('Down'), ['80', 'EV 14.3, 晴れ'])
         self.step('Tab to AV', self.key('Tab'), ['AV、絞り', 'F5.6'])
 
+    def test_the_menu_and_a_row_of_the_equivalents_are_spoken(self):
+        self.step('start', self.start('C.UTF-8'), START)
+        self.step('Shift+F10', self.key('shift+F10'), [])
+        self.step('Down in the menu', self.key('Down'), ['Equivalent exposures…'])
+        # The table opens at the current pair, which is marked.
+        self.step('Enter', self.key('Return'),
+                  ['Equivalent exposures dialog', 'F5.6', '1/500', 'EV 14.0', 'current setting'])
+        self.step('Down in the table', self.key('Down'), ['F6.3', '1/400', 'EV 14.0'])
+
     def click_row(self, list_name, row):
         """A click in the middle of the row, where AT-SPI says it is."""
         import pyatspi  # the accessibility bus is up by now

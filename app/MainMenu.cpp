@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: MIT
+#include "app/MainMenu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QShortcut>
+
+#include "app/Equivalents.h"
+#include "app/untMain.h"
+
+namespace {
+const QKeySequence kEquivalentsKey(Qt::CTRL | Qt::Key_E);
+const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
+// Ctrl+Q, the desktops' Quit key, whatever the platform's theme reports.
+const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
+}  // namespace
+
+TMainMenu::TMainMenu(TfrmMain* form) : QObject(form), FForm(form) {
+    setObjectName(QStringLiteral("mainMenu"));
+    // Right-click on any control comes here: none of them has a menu of
+    // its own. So does the Menu key, at the control that has the focus, and
+    // Shift+F10 does what it does.
+    form->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(form, &QWidget::customContextMenuRequested, this, &TMainMenu::Popup);
+    connect(new QShortcut(kMenuKey, form), &QShortcut::activated, this, &TMainMenu::PopupAtFocus);
+    // These two work in the companion window as well.
+    connect(new QShortcut(kEquivalentsKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated,
+            this, &TMainMenu::ShowEquivalents);
+    connect(new QShortcut(kQuitKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated, form,
+            &QWidget::close);
+}
+
+QMenu* TMainMenu::Menu() {
+    if (FMenu) return FMenu;
+    FMenu = new QMenu(FForm);
+    FMenu->setObjectName(QStringLiteral("contextMenu"));
+    FMenu->setToolTipsVisible(true);
+    // The keys are the window's own; in the menu they are shown.
+    FEquivalentsAction = FMenu->addAction(tr("&Equivalent exposures…"), this, &TMainMenu::ShowEquivalents);
+    FEquivalentsAction->setShortcut(kEquivalentsKey);
+    FCopyAction = FMenu->addAction(tr("&Copy result"), FForm, &TfrmMain::CopyResult);
+    FCopyAction->setShortcut(QKeySequence::Copy);
+    FKeepOnTopAction = FMenu->addAction(tr("&Keep on top"));
+    FKeepOnTopAction->setCheckable(true);
+    FKeepOnTopAction->setChecked(KeepOnTop());
+    if (!KeepOnTopOffered()) {
+        FKeepOnTopAction->setEnabled(false);
+        FKeepOnTopAction->setToolTip(tr("Wayland lets no window keep itself above the others"));
+    }
+    connect(FKeepOnTopAction, &QAction::toggled, this, &TMainMenu::SetKeepOnTop);
+    FMenu->addSeparator();
+    FAboutAction = FMenu->addAction(tr("&About Lumeno"), this, &TMainMenu::ShowAbout);
+    FQuitAction = FMenu->addAction(tr("&Quit"), FForm, &QWidget::close);
+    FQuitAction->setShortcut(kQuitKey);
+    return FMenu;
+}
+
+void TMainMenu::Popup(const QPoint& at) { Menu()->popup(FForm->mapToGlobal(at)); }
+
+void TMainMenu::PopupAtFocus() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != FForm) focus = FForm;
+    // Where the Menu key opens a control's menu: at its cursor, or its
+    // current item.
+    const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &event);
+}
+
+void TMainMenu::ShowEquivalents() {
+    if (!FEquivalents) FEquivalents = new TEquivalentsWindow(FForm);
+    if (!FEquivalents->isVisible()) {
+        FEquivalents->PlaceBesideForm();
+        FEquivalents->show();
+    }
+    FEquivalents->raise();
+    FEquivalents->activateWindow();
+}
+
+TEquivalentsWindow* TMainMenu::Equivalents() const { return FEquivalents; }
+
+QMessageBox* TMainMenu::About() const { return FAbout; }
+
+bool TMainMenu::KeepOnTop() const { return FForm->FormStyle() == TForm::fsStayOnTop; }
+
+void TMainMenu::SetKeepOnTop(bool on) {
+    if (on != KeepOnTop()) FForm->SetFormStyle(on ? TForm::fsStayOnTop : TForm::fsNormal);
+    if (FEquivalents) SetStaysOnTop(FEquivalents, on);
+    if (FKeepOnTopAction) FKeepOnTopAction->setChecked(on);
+}
+
+bool TMainMenu::KeepOnTopOffered() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TMainMenu::ShowAbout() {
+    if (!FAbout) {
+        const QString address = FForm->lblUrl->Caption().toHtmlEscaped();
+        const QString text =
+            QStringLiteral("<p><b>Lumeno</b> %1</p><p>%2</p><p>%3</p><p><a href=\"%4\">%4</a></p>")
+                .arg(QStringLiteral(LUMENO_VERSION_TEXT),
+                     tr("The exposure value of an ISO speed, an aperture and a shutter speed, "
+                        "with the kind of scene that has that brightness."),
+                     tr("Released under the MIT licence."), address);
+        FAbout = new QMessageBox(QMessageBox::NoIcon, tr("About Lumeno"), text, QMessageBox::Ok, FForm);
+        FAbout->setObjectName(QStringLiteral("about"));
+        FAbout->setTextFormat(Qt::RichText);
+        FAbout->setIconPixmap(MainIcon().pixmap(64, 64));
+        FAbout->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    FAbout->open();
+    FAbout->raise();
+    FAbout->activateWindow();
+}
