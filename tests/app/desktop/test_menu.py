@@ -9,7 +9,7 @@ import unittest
 
 from Xlib import X, Xatom, error
 
-from session import XSession, main, wait_for
+from session import BOUND, XSession, main, wait_for
 
 EQUIVALENTS = 'Equivalent exposures'
 
@@ -105,7 +105,8 @@ class ContextMenu(unittest.TestCase):
 
     def test_ctrl_q_quits(self):
         self.xdotool('key', 'ctrl+q')
-        self.assertEqual(self.program.wait(20), 0)
+        self.session.programs.remove(self.program)  # it ends by itself, not closed by the session
+        self.assertEqual(self.program.wait(BOUND), 0)
 
 
 if __name__ == '__main__':
