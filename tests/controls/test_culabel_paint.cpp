@@ -11,6 +11,7 @@
 #include <map>
 
 #include "controls/CuLabel.h"
+#include "tests/support/Fonts.h"
 #include "tests/support/Pixels.h"
 
 namespace {
@@ -248,6 +249,7 @@ TEST_F(Painting, ShadowIsCoveredByTheOpaqueTextCell) {
 }
 
 TEST_F(Painting, ShadowShowsWholeOverAGradientAndNegativeMarginGoesUpLeft) {
+    REQUIRE_REFERENCE_FONT();
     label->SetBackStyle(TCuLabel::cbkGradationVert);
     label->SetColorGrdBegin(clWhite);
     label->SetColorGrdEnd(clWhite);
@@ -322,6 +324,7 @@ TEST_F(Painting, WrappedTextStartsAtTheTopWhateverTheLayout) {
 }
 
 TEST_F(Painting, AmpersandIsAPrefixOnlyWhenWrapped) {
+    REQUIRE_REFERENCE_FONT();
     label->SetLayout(TCustomLabel::tlTop);  // plain text then sits at (3, 3), as wrapped text does
     label->SetCaption("A&B");
     const QImage plain = Render(*label);

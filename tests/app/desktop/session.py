@@ -30,6 +30,24 @@ X_SOCKETS = '/tmp/.X11-unix'
 BOUND = 60.0  # seconds; reached only when what is waited for does not come
 
 
+# The Debian package of each program the tests start.
+PACKAGES = {'Xvfb': 'xvfb', 'weston': 'weston', 'Xwayland': 'xwayland', BUS_LAUNCHER: 'at-spi2-core',
+            'dbus-send': 'dbus', '/usr/bin/orca': 'orca', 'speech-dispatcher': 'speech-dispatcher',
+            'xdotool': 'xdotool', 'xclip': 'xclip', 'openbox': 'openbox', 'fluxbox': 'fluxbox', 'fvwm': 'fvwm',
+            'awesome': 'awesome', 'i3': 'i3-wm', 'icewm': 'icewm', 'xfwm4': 'xfwm4', 'marco': 'marco',
+            'metacity': 'metacity', 'mutter': 'mutter', 'kwin_x11': 'kwin-x11'}
+
+
+def need(*programs):
+    """Fails the test with one line that names what is missing, where a
+    program it needs is not installed: never a skip, never a wait for
+    something that cannot start."""
+    missing = [p for p in programs if not (os.access(p, os.X_OK) if os.path.isabs(p) else shutil.which(p))]
+    if missing:
+        raise AssertionError('not installed: ' + ', '.join('%s (Debian package %s)' % (p, PACKAGES.get(p, '?'))
+                                                         for p in missing))
+
+
 def wait_for(condition, timeout=BOUND, interval=0.02, what='a condition'):
     """Polls condition() until it gives a true value, which is returned.
     The bound is reached only on failure; what may be a function that
@@ -215,6 +233,8 @@ class XSession(XClients):
     none when window_manager is false)."""
 
     def __init__(self, size='1024x768', dpi=96, window_manager=True):
+        need('Xvfb', *([WINDOW_MANAGERS[window_manager if isinstance(window_manager, str) else 'openbox'][0]]
+                       if window_manager else []))
         self.home = tempfile.mkdtemp(prefix='lumeno-x-')
         self.width, self.height = (int(v) for v in size.split('x'))
         self.processes = []
@@ -386,6 +406,7 @@ class XSession(XClients):
         """Starts the AT-SPI bus launcher for this display, on the session
         bus the test runs under, and waits until the accessibility bus
         answers; the launcher ends when the session closes."""
+        need(BUS_LAUNCHER, 'dbus-send')
         self.processes.append(subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'],
                                                env=dict(os.environ, DISPLAY=self.name),
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -464,6 +485,7 @@ class WestonSession:
     (Xwayland, whose window manager is weston's) when xwayland is set."""
 
     def __init__(self, xwayland=False):
+        need('weston', *(['Xwayland'] if xwayland else []))
         self.runtime = tempfile.mkdtemp(prefix='lumeno-wl-')
         os.chmod(self.runtime, 0o700)
         self.socket = 'lumeno-wl'

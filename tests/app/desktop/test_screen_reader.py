@@ -29,7 +29,7 @@ import tempfile
 import unittest
 
 from orca_logged import ORCA_COMMAND
-from session import XSession, accessible_session, main, wait_for
+from session import XSession, accessible_session, main, need, wait_for
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
@@ -93,6 +93,7 @@ class Orca:
             raise
 
     def begin(self, session):
+        need(ORCA_COMMAND, 'speech-dispatcher', 'xdotool', 'xclip')
         home = os.path.join(self.scratch, 'home')
         os.makedirs(home)
         with open(os.path.join(home, '.libao'), 'w') as f:

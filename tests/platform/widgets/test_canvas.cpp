@@ -97,6 +97,7 @@ TEST_F(CanvasTest, FillRectUsesTheBrushAndSettingAColourMakesItSolid) {
 }
 
 TEST_F(CanvasTest, OpaqueTextFillsItsCellAndClearTextDoesNot) {
+    REQUIRE_REFERENCE_FONT();
     int w = 0, h = 0;
     Draw([&](TCanvas& canvas) {
         canvas.Brush.SetColor(clRed);
