@@ -15,6 +15,13 @@ class WindowManagerHints(unittest.TestCase):
         cls.session.start()
         cls.client = cls.session.wait_for_client()
         wait_for(lambda: cls.session.painted(cls.client), what='the window content')
+        # What the window manager makes of the window is read once it and
+        # the program have nothing left to do with each other.
+        cls.session.root.change_attributes(event_mask=X.SubstructureNotifyMask | X.StructureNotifyMask)
+        cls.client.change_attributes(event_mask=X.PropertyChangeMask)
+        cls.session.settle(cls.client, lambda e: None)
+        cls.session.root.change_attributes(event_mask=0)
+        cls.client.change_attributes(event_mask=0)
 
     @classmethod
     def tearDownClass(cls):
