@@ -11,7 +11,7 @@
 
 #include "app/Translations.h"
 #include "calc/Exposure.h"
-#include "platform/widgets/Accessible.h"
+#include "platform/widgets/Announce.h"
 #include "util/Utils.h"
 
 TfrmMain* frmMain = nullptr;

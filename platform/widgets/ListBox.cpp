@@ -9,8 +9,7 @@
 
 #include <utility>
 
-#include "platform/widgets/Accessible.h"
-
+#include "platform/widgets/Announce.h"
 
 namespace {
 
@@ -108,14 +107,14 @@ void TListBox::keyPressEvent(QKeyEvent* e) {
 // current item takes the focus there too.
 void TListBox::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
-    if (!AccessibilityListens()) return;
+    if (!QAccessible::isActive()) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
             if (!hasFocus() || currentRow() < 0) return;
             QAccessibleEvent focus(this, QAccessible::Focus);
             focus.setChild(currentRow());
-            TellAssistiveTechnology(focus);
+            QAccessible::updateAccessibility(&focus);
         },
         Qt::QueuedConnection);
 }
@@ -131,10 +130,10 @@ void TListBox::TellOutcome(const QString& outcome) {
     }
     item(row)->setData(Qt::AccessibleDescriptionRole, outcome);
     FDescribedIndex = row;
-    if (AccessibilityListens()) {
+    if (QAccessible::isActive()) {
         QAccessibleEvent described(this, QAccessible::DescriptionChanged);
         described.setChild(row);
-        TellAssistiveTechnology(described);
+        QAccessible::updateAccessibility(&described);
     }
 }
 
@@ -142,9 +141,9 @@ void TListBox::ForgetOutcome() {
     const int row = std::exchange(FDescribedIndex, -1);
     if (row < 0 || row >= count()) return;
     item(row)->setData(Qt::AccessibleDescriptionRole, QVariant());
-    if (AccessibilityListens()) {
+    if (QAccessible::isActive()) {
         QAccessibleEvent described(this, QAccessible::DescriptionChanged);
         described.setChild(row);
-        TellAssistiveTechnology(described);
+        QAccessible::updateAccessibility(&described);
     }
 }
