@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/desktop/Startup.h"
 
+#include "platform/desktop/Xcb.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QtGlobal>
 
 #include <wayland-client.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cfenv>
@@ -16,8 +17,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <unistd.h>
+#include <vector>
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GLIBC__)
 #include <fpu_control.h>
@@ -123,44 +126,37 @@ void FatalToOneLine(QtMsgType type, const QMessageLogContext& context, const QSt
 // (an X server started for the first client) is waited for, briefly.
 bool X11KeepsAbove() {
     int screen = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screen);
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(c, &xcb_disconnect);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(xcb_connect(nullptr, &screen),
+                                                                              &xcb_disconnect);
+    xcb_connection_t* c = owner.get();
     if (xcb_connection_has_error(c)) return false;
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < screen && it.rem; ++i) xcb_screen_next(&it);
     if (!it.data) return false;
     const xcb_window_t root = it.data->root;
-    const auto atom = [c](const char* name) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
-    };
-    const xcb_atom_t supported = atom("_NET_SUPPORTED"), above = atom("_NET_WM_STATE_ABOVE");
+    const std::optional<std::vector<xcb_atom_t>> atoms = InternAtoms(c, {"_NET_SUPPORTED", "_NET_WM_STATE_ABOVE"});
+    if (!atoms) return false;
+    const xcb_atom_t supported = (*atoms)[0], above = (*atoms)[1];
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    const auto offered = [&] {
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr),
-            &std::free);
-        if (!reply || reply->format != 32) return -1;  // not told yet
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        const int n = xcb_get_property_value_length(reply.get()) / 4;
-        return std::find(atoms, atoms + n, above) != atoms + n ? 1 : 0;
+    // Empty while the window manager has not told what it supports.
+    const auto offered = [&]() -> std::optional<bool> {
+        const std::optional<std::vector<uint32_t>> listed = TXcbProperty(c, root, supported, XCB_ATOM_ATOM, 4096).Items();
+        if (!listed) return std::nullopt;
+        return std::find(listed->begin(), listed->end(), above) != listed->end();
     };
-    int answer = offered();
+    std::optional<bool> answer = offered();
     QDeadlineTimer deadline(1000);
-    while (answer < 0 && !deadline.hasExpired()) {
+    while (!answer && !deadline.hasExpired()) {
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
         if (poll(&fd, 1, int(deadline.remainingTime())) <= 0) break;
         bool changed = false;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+        while (const TXcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)})
             changed = changed || (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY;
-            std::free(event);
-        }
         if (xcb_connection_has_error(c)) break;
         if (changed) answer = offered();
     }
-    return answer > 0;
+    return answer.value_or(false);
 }
 
 // The window system chosen here rather than by the user: set for the

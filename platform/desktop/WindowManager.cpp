@@ -10,23 +10,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
 
+#include "platform/desktop/Xcb.h"
+
 namespace {
-
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <class T>
-Reply<T> Own(T* reply) {
-    return Reply<T>(reply, &std::free);
-}
 
 // The connection the toolkit shows its windows through, on X11 only.
 xcb_connection_t* ToolkitConnection() {
@@ -40,61 +29,34 @@ struct TAtoms {
                ClientList = XCB_NONE, WmState = XCB_NONE, NetWmState = XCB_NONE, NetWmStateAbove = XCB_NONE;
 };
 
-// The 32-bit items of a property asked for earlier; empty when it is not
-// set, has another type, or the window is gone.
-std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cookie, xcb_atom_t type) {
-    auto reply = Own(xcb_get_property_reply(c, cookie, nullptr));
-    if (!reply || reply->format != 32 || reply->type != type) return {};
-    // Copied into a vector of the right size, not built from a range of
-    // pointers into the reply: GCC 12 on arm64 and GCC 14 take the latter
-    // for freeing memory that is not the vector's (-Wfree-nonheap-object).
-    std::vector<uint32_t> items(std::size_t(xcb_get_property_value_length(reply.get())) / 4);
-    if (!items.empty()) std::memcpy(items.data(), xcb_get_property_value(reply.get()), items.size() * 4);
-    return items;
+// The property of a window, asked for now and read later.
+TXcbProperty AskProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    return TXcbProperty(c, window, property, type);
 }
 
-xcb_get_property_cookie_t AskProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
-                                      xcb_atom_t type) {
-    return xcb_get_property(c, 0, window, property, type, 0, 1024);
+std::optional<TFrameExtents> ToExtents(const std::optional<std::vector<uint32_t>>& v) {
+    if (!v || v->size() != 4) return std::nullopt;
+    return TFrameExtents{int((*v)[0]), int((*v)[1]), int((*v)[2]), int((*v)[3])};
 }
 
-std::optional<TFrameExtents> ToExtents(const std::vector<uint32_t>& v) {
-    if (v.size() != 4) return std::nullopt;
-    return TFrameExtents{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
-}
-
-// The atoms, and the root window the window belongs to, in one round trip;
-// the atoms are asked for once per connection.
+// The atoms, and the root window the window belongs to; the atoms are
+// interned once per connection, in one round trip.
 bool Learn(xcb_connection_t* c, xcb_window_t window, TAtoms* atoms, xcb_window_t* root) {
     static xcb_connection_t* learnedFor = nullptr;
     static TAtoms learned;
-    struct {
-        const char* name;
-        xcb_atom_t TAtoms::*field;
-    } const names[] = {{"_NET_REQUEST_FRAME_EXTENTS", &TAtoms::RequestFrameExtents},
-                       {"_NET_FRAME_EXTENTS", &TAtoms::FrameExtents},
-                       {"_NET_SUPPORTING_WM_CHECK", &TAtoms::SupportingWmCheck},
-                       {"_NET_CLIENT_LIST", &TAtoms::ClientList},
-                       {"WM_STATE", &TAtoms::WmState},
-                       {"_NET_WM_STATE", &TAtoms::NetWmState},
-                       {"_NET_WM_STATE_ABOVE", &TAtoms::NetWmStateAbove}};
-    xcb_intern_atom_cookie_t cookies[std::size(names)];
-    const bool intern = learnedFor != c;
-    if (intern)
-        for (std::size_t i = 0; i < std::size(names); ++i)
-            cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i].name)), names[i].name);
     const xcb_query_tree_cookie_t tree = xcb_query_tree(c, window);
-    bool ok = true;
-    if (intern) {
-        for (std::size_t i = 0; i < std::size(names); ++i) {
-            auto reply = Own(xcb_intern_atom_reply(c, cookies[i], nullptr));
-            ok = ok && reply;
-            learned.*names[i].field = reply ? reply->atom : XCB_NONE;
+    if (learnedFor != c) {
+        const std::optional<std::vector<xcb_atom_t>> interned =
+            InternAtoms(c, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
+                            "_NET_CLIENT_LIST", "WM_STATE", "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"});
+        learnedFor = interned ? c : nullptr;
+        if (interned) {
+            const std::vector<xcb_atom_t>& a = *interned;
+            learned = TAtoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6]};
         }
-        learnedFor = ok ? c : nullptr;
     }
-    auto treeReply = Own(xcb_query_tree_reply(c, tree, nullptr));
-    if (!ok || !treeReply) return false;
+    const TXcbReply<xcb_query_tree_reply_t> treeReply = TakeReply(c, xcb_query_tree_reply, tree);
+    if (learnedFor != c || !treeReply) return false;
     *atoms = learned;
     *root = treeReply->root;
     return true;
@@ -216,7 +178,7 @@ private:
     void Check() {
         const bool readFrame = FNeedFrame && (FFrameChanged || (FFrameTold && FManaged));
         const bool readState = FNeedAbove && FManaged;
-        xcb_get_property_cookie_t frame{}, state{};
+        TXcbProperty frame, state;
         xcb_translate_coordinates_cookie_t where{};
         if (readFrame) {
             frame = AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL);
@@ -225,8 +187,9 @@ private:
         if (readState) state = AskProperty(FConn, FWindow, FAtoms.NetWmState, XCB_ATOM_ATOM);
         if (readFrame) {
             FFrameChanged = false;
-            const std::optional<TFrameExtents> real = ToExtents(Items(FConn, frame, XCB_ATOM_CARDINAL));
-            auto at = Own(xcb_translate_coordinates_reply(FConn, where, nullptr));
+            const std::optional<TFrameExtents> real = ToExtents(frame.Items());
+            const TXcbReply<xcb_translate_coordinates_reply_t> at =
+                TakeReply(FConn, xcb_translate_coordinates_reply, where);
             if (real && at) {
                 FNeedFrame = false;
                 if (FRequest.Framed) {
@@ -246,7 +209,7 @@ private:
         }
         if (readState) {
             FNeedAbove = false;
-            const std::vector<uint32_t> states = Items(FConn, state, XCB_ATOM_ATOM);
+            const std::vector<uint32_t> states = state.Items().value_or(std::vector<uint32_t>{});
             if (std::find(states.begin(), states.end(), FAtoms.NetWmStateAbove) == states.end()) {
                 // _NET_WM_STATE_ADD, from an application
                 SendToRoot(FAtoms.NetWmState, 1, FAtoms.NetWmStateAbove, 0, 1);
@@ -281,17 +244,17 @@ TFrameForecast TMappingWatch::Ask() {
         SendToRoot(FAtoms.RequestFrameExtents, 0, 0, 0, 0);
         SendBarrier();
     }
-    const xcb_get_property_cookie_t check = AskProperty(FConn, FRoot, FAtoms.SupportingWmCheck, XCB_ATOM_WINDOW);
-    const xcb_get_property_cookie_t listed = AskProperty(FConn, FRoot, FAtoms.ClientList, XCB_ATOM_WINDOW);
-    const std::vector<uint32_t> wm = Items(FConn, check, XCB_ATOM_WINDOW);
-    const std::vector<uint32_t> clients = Items(FConn, listed, XCB_ATOM_WINDOW);
+    TXcbProperty check = AskProperty(FConn, FRoot, FAtoms.SupportingWmCheck, XCB_ATOM_WINDOW);
+    TXcbProperty listed = AskProperty(FConn, FRoot, FAtoms.ClientList, XCB_ATOM_WINDOW);
+    const std::vector<uint32_t> wm = check.Items().value_or(std::vector<uint32_t>{});
+    const std::vector<uint32_t> clients = listed.Items().value_or(std::vector<uint32_t>{});
 
     // Whether the window that names the window manager is alive and names
     // itself, and the frames of the windows it manages, newest first: asked
     // for now, read once the wait is over.
-    xcb_get_property_cookie_t self{};
+    TXcbProperty self;
     if (!wm.empty()) self = AskProperty(FConn, wm.front(), FAtoms.SupportingWmCheck, XCB_ATOM_WINDOW);
-    std::vector<xcb_get_property_cookie_t> frames;
+    std::vector<TXcbProperty> frames;
     if (FRequest.AskFrame)
         for (auto it = clients.rbegin(); it != clients.rend() && frames.size() < 8; ++it)
             if (*it != FWindow) frames.push_back(AskProperty(FConn, *it, FAtoms.FrameExtents, XCB_ATOM_CARDINAL));
@@ -306,10 +269,10 @@ TFrameForecast TMappingWatch::Ask() {
         FLoop = nullptr;
     }
 
-    const bool managerRuns = !wm.empty() && Items(FConn, self, XCB_ATOM_WINDOW) == wm;
+    const bool managerRuns = !wm.empty() && self.Items() == wm;
     std::optional<TFrameExtents> guess;
-    for (xcb_get_property_cookie_t cookie : frames) {
-        const std::optional<TFrameExtents> f = ToExtents(Items(FConn, cookie, XCB_ATOM_CARDINAL));
+    for (TXcbProperty& frame : frames) {
+        const std::optional<TFrameExtents> f = ToExtents(frame.Items());
         if (!guess && f && f->Top > 0) guess = f;
     }
     FAsking = false;
@@ -324,8 +287,8 @@ TFrameForecast TMappingWatch::Ask() {
     // the event loop was busy with something else.
     if (FRequest.AskFrame && (FFrameChanged || !FBarrierPassed)) {
         FFrameChanged = false;
-        if (const std::optional<TFrameExtents> told = ToExtents(
-                Items(FConn, AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL), XCB_ATOM_CARDINAL)))
+        if (const std::optional<TFrameExtents> told =
+                ToExtents(AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL).Items()))
             forecast = {*told, true};
     }
     if (!forecast.Told) forecast.Frame = guess.value_or(TFrameExtents{});
