@@ -62,9 +62,10 @@ bool Learn(xcb_connection_t* c, xcb_window_t window, TAtoms* atoms, xcb_window_t
     return true;
 }
 
-// Follows one window from its first mapping until the window manager has
-// framed it and kept it above as asked, on the toolkit's own connection:
-// the toolkit reads every event, and shows each to this filter first.
+// Follows one window from just before its first mapping until the window
+// manager has framed it and kept it above as asked, on the toolkit's own
+// connection: the toolkit reads every event, and shows each to this filter
+// first.
 //
 // A window manager handles what it is sent in order. A barrier is a move
 // of a small unmapped window of ours, which the window manager redirects
@@ -72,6 +73,26 @@ bool Learn(xcb_connection_t* c, xcb_window_t window, TAtoms* atoms, xcb_window_t
 // has handled everything sent before it, answered or not.
 class TMappingWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
+    enum class TPhase {
+        // Before mapping: the window manager has been asked for the frame
+        // and is waited for, within the bound.
+        Asking,
+        // The window is mapped or about to be: until the window manager has
+        // framed it and kept it above as asked.
+        Watching,
+        // Nothing left to watch; the watch is deleted once the calls it has
+        // queued have run.
+        Done,
+    };
+
+    // What the window manager made known while asked.
+    struct TAnswer {
+        TFrameForecast Forecast;
+        // A window manager runs on the display; where none does, nothing
+        // frames the window and nothing is watched.
+        bool ManagerRuns = false;
+    };
+
     TMappingWatch(QWindow* window, xcb_connection_t* c, xcb_window_t root, const TAtoms& atoms,
                   TMappingRequest request)
         : QObject(window),
@@ -89,7 +110,13 @@ public:
         xcb_flush(FConn);
     }
 
-    TFrameForecast Ask();
+    // Asks what the window manager can tell before mapping: the frame, when
+    // the request asks for it, waiting for the answer at most the request's
+    // bound. Ends the asking phase.
+    TAnswer Ask();
+    // Arms the watch after mapping by what Ask() learnt, or ends it where
+    // there is nothing to watch.
+    void Watch(const TAnswer& answer);
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
@@ -118,6 +145,13 @@ public:
     }
 
 private:
+    // What is still to be learnt of the frame once the window is mapped.
+    enum class TFrameWatch {
+        None,     // not asked for, or read already
+        Guessed,  // the show handler was told a guess: read once it is set
+        Told,     // told before mapping: read again once the window is managed
+    };
+
     void SendToRoot(xcb_atom_t type, uint32_t d0, uint32_t d1, uint32_t d2, uint32_t d3) {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
@@ -143,20 +177,24 @@ private:
         FBarriers.push_back(barrier);
     }
 
+    // Watching: a barrier unless one is under way already, which shows
+    // the change too.
+    void SendBarrierOnce() {
+        if (FBarriers.empty()) SendBarrier();
+    }
+
     void FrameChanged() {
         FFrameChanged = true;
-        if (FAsking) {
+        if (FPhase == TPhase::Asking) {
             if (FLoop) FLoop->quit();
-        } else if (FNeedFrame && FBarriers.empty()) {
-            SendBarrier();
+        } else if (FFrameWatch != TFrameWatch::None) {
+            SendBarrierOnce();
         }
     }
 
-    // A told frame is read again once the window is managed, even where
-    // the window manager does not set it anew.
     void Managed() {
         FManaged = true;
-        if (!FAsking && (FNeedAbove || (FNeedFrame && FFrameTold)) && FBarriers.empty()) SendBarrier();
+        if (FPhase == TPhase::Watching && (FKeepAbove || FFrameWatch == TFrameWatch::Told)) SendBarrierOnce();
     }
 
     void BarrierPassed(std::vector<xcb_window_t>::iterator barrier) {
@@ -165,7 +203,7 @@ private:
         xcb_flush(FConn);
         FBarriers.erase(barrier);
         if (!latest) return;
-        if (FAsking) {
+        if (FPhase == TPhase::Asking) {
             FBarrierPassed = true;
             if (FLoop) FLoop->quit();
             return;
@@ -176,8 +214,9 @@ private:
     // After a barrier: the frame and the state as the window manager has
     // left them, read in one round trip.
     void Check() {
-        const bool readFrame = FNeedFrame && (FFrameChanged || (FFrameTold && FManaged));
-        const bool readState = FNeedAbove && FManaged;
+        const bool readFrame = FFrameWatch != TFrameWatch::None &&
+                               (FFrameChanged || (FFrameWatch == TFrameWatch::Told && FManaged));
+        const bool readState = FKeepAbove && FManaged;
         TXcbProperty frame, state;
         xcb_translate_coordinates_cookie_t where{};
         if (readFrame) {
@@ -191,24 +230,20 @@ private:
             const TXcbReply<xcb_translate_coordinates_reply_t> at =
                 TakeReply(FConn, xcb_translate_coordinates_reply, where);
             if (real && at) {
-                FNeedFrame = false;
-                if (FRequest.Framed) {
-                    // Told from the event loop, not from inside the
-                    // toolkit's event handling.
-                    ++FCallsPending;
+                FFrameWatch = TFrameWatch::None;
+                // Told from the event loop, not from inside the toolkit's
+                // event handling. Queued before the watch can end, the call
+                // runs before the watch's deletion does.
+                if (FRequest.Framed)
                     QMetaObject::invokeMethod(
-                        this,
-                        [this, framed = TFramedWindow{*real, at->dst_x, at->dst_y}] {
-                            FRequest.Framed(framed);
-                            --FCallsPending;
-                            FinishIfDone();
+                        this, [framed = TFramedWindow{*real, at->dst_x, at->dst_y}, tell = FRequest.Framed] {
+                            tell(framed);
                         },
                         Qt::QueuedConnection);
-                }
             }
         }
         if (readState) {
-            FNeedAbove = false;
+            FKeepAbove = false;
             const std::vector<uint32_t> states = state.Items().value_or(std::vector<uint32_t>{});
             if (std::find(states.begin(), states.end(), FAtoms.NetWmStateAbove) == states.end()) {
                 // _NET_WM_STATE_ADD, from an application
@@ -220,24 +255,30 @@ private:
     }
 
     void FinishIfDone() {
-        if (!FAsking && !FNeedFrame && !FNeedAbove && FCallsPending == 0 && !FFinished) {
-            FFinished = true;
-            deleteLater();
-        }
+        if (FPhase != TPhase::Watching || FFrameWatch != TFrameWatch::None || FKeepAbove) return;
+        FPhase = TPhase::Done;
+        deleteLater();
     }
 
     xcb_connection_t* FConn;
     xcb_window_t FWindow, FRoot;
     TAtoms FAtoms;
     TMappingRequest FRequest;
+    TPhase FPhase = TPhase::Asking;
+    // Barriers sent and not passed yet, oldest first.
     std::vector<xcb_window_t> FBarriers;
+    // While asking: the wait, ended early by an answer.
     QEventLoop* FLoop = nullptr;
-    bool FAsking = true, FBarrierPassed = false, FFrameChanged = false, FManaged = false;
-    bool FNeedFrame = false, FFrameTold = false, FNeedAbove = false, FFinished = false;
-    int FCallsPending = 0;
+    // What the window manager has done: set the frame anew since it was
+    // last read, passed the barrier sent with the question, managed the
+    // window.
+    bool FFrameChanged = false, FBarrierPassed = false, FManaged = false;
+    // What is still to be done once the window is mapped.
+    TFrameWatch FFrameWatch = TFrameWatch::None;
+    bool FKeepAbove = false;
 };
 
-TFrameForecast TMappingWatch::Ask() {
+TMappingWatch::TAnswer TMappingWatch::Ask() {
     QElapsedTimer clock;
     clock.start();
     if (FRequest.AskFrame) {
@@ -260,6 +301,10 @@ TFrameForecast TMappingWatch::Ask() {
             if (*it != FWindow) frames.push_back(AskProperty(FConn, *it, FAtoms.FrameExtents, XCB_ATOM_CARDINAL));
     xcb_flush(FConn);
 
+    // The bounded wait. The loop runs timers, queued calls and the window
+    // system's other events, among them the window manager's answer, which
+    // ends it; user input and socket notifiers are held back until the
+    // caller returns to the event loop, and then handled in their order.
     const qint64 left = FRequest.Bound.count() - clock.elapsed();
     if (FRequest.AskFrame && !FFrameChanged && !FBarrierPassed && left > 0) {
         QEventLoop loop;
@@ -269,19 +314,16 @@ TFrameForecast TMappingWatch::Ask() {
         FLoop = nullptr;
     }
 
-    const bool managerRuns = !wm.empty() && self.Items() == wm;
+    TAnswer answer;
+    answer.ManagerRuns = !wm.empty() && self.Items() == wm;
     std::optional<TFrameExtents> guess;
     for (TXcbProperty& frame : frames) {
         const std::optional<TFrameExtents> f = ToExtents(frame.Items());
         if (!guess && f && f->Top > 0) guess = f;
     }
-    FAsking = false;
-
-    TFrameForecast forecast;
-    if (!managerRuns) {
-        forecast.Told = true;  // nothing frames the window
-        FinishIfDone();
-        return forecast;
+    if (!answer.ManagerRuns) {
+        answer.Forecast.Told = true;  // nothing frames the window
+        return answer;
     }
     // Read once more when the wait ran out: the answer may have come while
     // the event loop was busy with something else.
@@ -289,17 +331,22 @@ TFrameForecast TMappingWatch::Ask() {
         FFrameChanged = false;
         if (const std::optional<TFrameExtents> told =
                 ToExtents(AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL).Items()))
-            forecast = {*told, true};
+            answer.Forecast = {*told, true};
     }
-    if (!forecast.Told) forecast.Frame = guess.value_or(TFrameExtents{});
-    // What the window manager tells before mapping is its estimate, and
-    // may be wrong (fluxbox counts a resize handle that it leaves off a
-    // window of fixed size): the frame is read once more after mapping.
-    FNeedFrame = FRequest.AskFrame;
-    FFrameTold = forecast.Told;
-    FNeedAbove = FRequest.KeepAbove;
+    if (!answer.Forecast.Told) answer.Forecast.Frame = guess.value_or(TFrameExtents{});
+    return answer;
+}
+
+void TMappingWatch::Watch(const TAnswer& answer) {
+    FPhase = TPhase::Watching;
+    if (answer.ManagerRuns) {
+        // What the window manager tells before mapping is its estimate, and
+        // may be wrong (a resize handle counted that a window of fixed size
+        // does not get): the frame is read once more after mapping.
+        if (FRequest.AskFrame) FFrameWatch = answer.Forecast.Told ? TFrameWatch::Told : TFrameWatch::Guessed;
+        FKeepAbove = FRequest.KeepAbove;
+    }
     FinishIfDone();
-    return forecast;
 }
 
 }  // namespace
@@ -319,7 +366,8 @@ std::optional<TFrameForecast> PrepareMapping(QWindow* window, const TMappingRequ
     xcb_window_t root = XCB_NONE;
     if (!Learn(c, xcb_window_t(window->winId()), &atoms, &root)) return std::nullopt;
     auto* watch = new TMappingWatch(window, c, root, atoms, request);
-    const TFrameForecast forecast = watch->Ask();
+    const TMappingWatch::TAnswer answer = watch->Ask();
+    watch->Watch(answer);
     if (!request.AskFrame) return std::nullopt;
-    return forecast;
+    return answer.Forecast;
 }

@@ -217,8 +217,11 @@ void TForm::showEvent(QShowEvent* e) {
         request.AskFrame = FBorderStyle != bsNone && *FShowingFrame == TFrameExtents{};
         request.KeepAbove = FFormStyle == fsStayOnTop;
         request.Framed = [this](const TFramedWindow& framed) { Reframed(framed); };
-        // The wait for the window manager lets the event loop run: the
-        // first painting, slow as it is, waits until the window is mapped.
+        // The wait for the window manager (at most the request's bound)
+        // runs the event loop for timers, queued calls and the window
+        // system's events other than user input; keys and clicks wait and
+        // are handled in their order once the window is shown. The first
+        // painting, slow as it is, waits until the window is mapped.
         const bool updates = updatesEnabled();
         setUpdatesEnabled(false);
         const std::optional<TFrameForecast> forecast = PrepareMapping(windowHandle(), request);
