@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/Form.h"
 
-#include "platform/desktop/Startup.h"
 #include "platform/widgets/CaptionBar.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -58,16 +56,6 @@ void TForm::DrawOwnCaption() {
     FCaptionBar->show();
     ApplySize();
     ApplyWindowFlags();
-}
-
-void TForm::setVisible(bool visible) {
-    // Where the compositor leaves title bars to the window, the toolkit's
-    // own would cut the title and offer to maximise a fixed-size window.
-    if (visible && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-        !CompositorDrawsTitleBars())
-        DrawOwnCaption();
-    QWidget::setVisible(visible);
-
 }
 
 void TForm::resizeEvent(QResizeEvent* e) {

@@ -109,12 +109,11 @@ public:
     void Loaded();
 
     // Draws the window's title bar itself, above the client area, with the
-    // buttons its style allows; done when it is shown where the compositor
-    // leaves title bars to the window. Null until then.
+    // buttons its style allows: the start-up does so before the window
+    // shows where the compositor leaves title bars to the window. Null
+    // until then.
     void DrawOwnCaption();
     TCaptionBar* CaptionBar() const { return FCaptionBar; }
-
-    void setVisible(bool visible) override;
 
     // Runs the creation event; the layout loader calls it once all is loaded.
     void DoCreate() { emit OnCreate(this); }
