@@ -134,7 +134,7 @@ void TCustomLabel::AdjustBounds() {
     const QString text = FCaption.isEmpty() ? QStringLiteral(" ") : FCaption;
     DrawTextEx(canvas, text, r, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0) |
                                     (FShowAccelChar ? 0 : DT_NOPREFIX));
-    resize(r.Width(), r.Height());
+    resize(SizeBounds.Clamp(r.Width()), SizeBounds.Clamp(r.Height()));
 }
 
 void TCustomLabel::TakeParentColor() {

@@ -42,6 +42,7 @@ void TFont::SetName(const QString& v) {
 }
 
 void TFont::SetHeight(int v) {
+    v = FontHeightBounds.Clamp(v);
     if (v == FHeight) return;
     FHeight = v;
     emit Changed();

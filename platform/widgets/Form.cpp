@@ -23,12 +23,12 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), FFont(new TFont(thi
 }
 
 void TForm::SetClientWidth(int v) {
-    FClientWidth = v;
+    FClientWidth = SizeBounds.Clamp(v);
     ApplySize();
 }
 
 void TForm::SetClientHeight(int v) {
-    FClientHeight = v;
+    FClientHeight = SizeBounds.Clamp(v);
     ApplySize();
 }
 
@@ -127,6 +127,8 @@ int TForm::OuterHeight() const {
 // The client area goes inside the frame, which the window manager puts
 // around it where it is.
 void TForm::MoveFrameTo(int left, int top) {
+    left = CoordinateBounds.Clamp(left);
+    top = CoordinateBounds.Clamp(top);
     if (FPendingOuter) {
         FPendingOuter = QPoint(left, top);
         return;
@@ -166,15 +168,16 @@ void TForm::ScaleBy(int m, int d) {
         const QRect g = child->geometry();
         const int left = MulDiv(g.left(), m, d), top = MulDiv(g.top(), m, d);
         const int right = MulDiv(g.left() + g.width(), m, d), bottom = MulDiv(g.top() + g.height(), m, d);
-        child->setGeometry(left, top, right - left, bottom - top);
+        child->setGeometry(CoordinateBounds.Clamp(left), CoordinateBounds.Clamp(top),
+                           SizeBounds.Clamp(right - left), SizeBounds.Clamp(bottom - top));
         IControl* control = AsControl(child);
         if (!control) continue;
         if (TFont* font = control->Font(); font && !control->ParentFont())
             font->SetHeight(MulDiv(font->Height(), m, d));
         control->ChangeScale(m, d);
     }
-    FClientWidth = MulDiv(FClientWidth, m, d);
-    FClientHeight = MulDiv(FClientHeight, m, d);
+    FClientWidth = SizeBounds.Clamp(MulDiv(FClientWidth, m, d));
+    FClientHeight = SizeBounds.Clamp(MulDiv(FClientHeight, m, d));
     ApplySize();
 }
 

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "platform/widgets/Bounds.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Font.h"
 #include "platform/desktop/WindowManager.h"
@@ -29,6 +30,8 @@ class TCaptionBar;
 class TForm : public QWidget, public IControl {
     Q_OBJECT
     Q_CLASSINFO("LayoutColors", "Color")
+    Q_CLASSINFO("LayoutCoordinates", "Left Top")
+    Q_CLASSINFO("LayoutSizes", "ClientWidth ClientHeight")
 public:
     enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
     Q_ENUM(TFormBorderStyle)

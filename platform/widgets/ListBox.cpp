@@ -51,7 +51,7 @@ TListBox::TListBox(QWidget* owner) : QListWidget(owner) {
 }
 
 void TListBox::SetItemHeight(int v) {
-    FItemHeight = v;
+    FItemHeight = SizeBounds.Clamp(v);
     doItemsLayout();
 }
 
