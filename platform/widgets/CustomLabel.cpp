@@ -132,8 +132,7 @@ void TCustomLabel::AdjustBounds() {
     canvas.Font.Assign(*FFont);
     TRect r{0, 0, FWordWrap ? width() : 0, 0};
     const QString text = FCaption.isEmpty() ? QStringLiteral(" ") : FCaption;
-    DrawTextEx(canvas, text, r, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0) |
-                                    (FShowAccelChar ? 0 : DT_NOPREFIX));
+    DrawTextEx(canvas, text, r, DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0) | (FShowAccelChar ? 0 : DT_NOPREFIX));
     resize(SizeBounds.Clamp(r.Width()), SizeBounds.Clamp(r.Height()));
 }
 
@@ -194,7 +193,7 @@ void TCustomLabel::Paint() {
         canvas.FillRect(rect);
     }
     canvas.Brush.SetStyle(bsClear);
-    const unsigned style = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | AlignmentFlags(FAlignment);
+    const unsigned style = (FWordWrap ? DT_WORDBREAK : 0) | AlignmentFlags(FAlignment);
     if (FLayout != tlTop) {
         TRect calc = rect;
         DoDrawText(calc, style | DT_CALCRECT);

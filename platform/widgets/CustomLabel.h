@@ -92,8 +92,9 @@ public:
     // The canvas of the painting under way; null outside painting.
     TCanvas* Canvas() const { return FCanvas; }
 
-    // True while the label is being edited in a form designer; never in the
-    // running program.
+    // Whether the label is being edited rather than used; there is no
+    // editing of layouts here, so it is always false. The mouse-over colour
+    // of derived labels asks it.
     bool DesignState() const { return false; }
 
     // What a click on the label does: raises OnClick.

@@ -102,9 +102,9 @@ void TListBox::keyPressEvent(QKeyEvent* e) {
 }
 
 // The toolkit tells assistive technology that the list has the focus, not
-// which item: without a selection interface (Qt before 6.5) a screen reader
-// then speaks the list alone. Once the list's own focus event is out, the
-// current item takes the focus there too.
+// which item, and a screen reader that finds no selection interface on the
+// list then speaks the list alone. Once the list's own focus event is out,
+// the current item takes the focus there too.
 void TListBox::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
     if (!QAccessible::isActive()) return;
