@@ -63,6 +63,10 @@ signals:
     void Changed();
 
 private:
+    // Writes a field and reports one change, where the value differs.
+    template <class T>
+    void Store(T& field, const T& value);
+
     QString FName;
     int FHeight = -12;
     TColor FColor = clWindowText;
