@@ -8,26 +8,26 @@
 
 namespace {
 
-// The glossary in use, if any.
-std::unique_ptr<QTranslator>& Installed() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
+// The glossary in use, if any, is the application's child of this name.
+QString GlossaryName() { return QStringLiteral("lumeno glossary"); }
 
 }  // namespace
 
 void InstallTranslations(const QLocale& locale) {
-    std::unique_ptr<QTranslator>& installed = Installed();
-    if (installed) QCoreApplication::removeTranslator(installed.get());
-    installed.reset();
+    QCoreApplication* app = QCoreApplication::instance();
+    if (auto* installed = app->findChild<QTranslator*>(GlossaryName(), Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
     if (locale.language() == QLocale::Japanese) return;
     auto translator = std::make_unique<QTranslator>();
     const QString glossaries = QStringLiteral(":/i18n");
     if (!translator->load(locale, QStringLiteral("lumeno"), QStringLiteral("_"), glossaries) &&
         !translator->load(QStringLiteral("lumeno_en"), glossaries))
         return;
-    QCoreApplication::installTranslator(translator.get());
-    installed = std::move(translator);
+    translator->setObjectName(GlossaryName());
+    translator->setParent(app);
+    QCoreApplication::installTranslator(translator.release());
 }
 
 QString SceneGloss(const QString& scene) {
