@@ -30,7 +30,7 @@ const char kUsage[] =
 
 }  // namespace
 
-int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afterShow) {
+int RunProgram(int argc, char** argv) {
     InitFloatingPoint();
     const TCommandLine line = ReadCommandLine(ArgumentsOf(argc, argv));
     switch (line.Action) {
@@ -69,6 +69,5 @@ int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afte
     // own would cut the title and offer to maximise a fixed-size window.
     if (session.WindowsDrawTitleBars()) form->DrawOwnCaption();
     form->show();
-    if (afterShow) afterShow(*form);
     return QApplication::exec();
 }
