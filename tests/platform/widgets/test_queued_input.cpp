@@ -18,13 +18,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <csignal>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -32,7 +27,9 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/desktop/Xcb.h"
 #include "platform/widgets/Form.h"
 
 extern char** environ;
@@ -85,13 +82,6 @@ private:
     QByteArray FName;
 };
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_NONE);
-}
-
 // A window manager of the least kind, on a connection of its own, run on a
 // thread of its own: it maps and configures what it is asked to, and when a
 // window asks for its frame, it first sends a click and a key to another
@@ -103,19 +93,21 @@ public:
         FConn = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(FConn)) return;
         FRoot = xcb_setup_roots_iterator(xcb_get_setup(FConn)).data->root;
-        FRequestFrame = Atom(FConn, "_NET_REQUEST_FRAME_EXTENTS");
-        FFrameExtents = Atom(FConn, "_NET_FRAME_EXTENTS");
+        const std::optional<std::vector<xcb_atom_t>> atoms =
+            InternAtoms(FConn, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK"});
+        if (!atoms) return;
+        FRequestFrame = (*atoms)[0];
+        FFrameExtents = (*atoms)[1];
         // Names itself as the window manager, as EWMH asks.
-        const xcb_atom_t check = Atom(FConn, "_NET_SUPPORTING_WM_CHECK");
+        const xcb_atom_t check = (*atoms)[2];
         const xcb_window_t self = xcb_generate_id(FConn);
         xcb_create_window(FConn, XCB_COPY_FROM_PARENT, self, FRoot, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                           XCB_COPY_FROM_PARENT, 0, nullptr);
         for (const xcb_window_t on : {FRoot, self})
             xcb_change_property(FConn, XCB_PROP_MODE_REPLACE, on, check, XCB_ATOM_WINDOW, 32, 1, &self);
         const std::uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
-        std::unique_ptr<xcb_generic_error_t, decltype(&std::free)> refused(
-            xcb_request_check(FConn, xcb_change_window_attributes_checked(FConn, FRoot, XCB_CW_EVENT_MASK, &redirect)),
-            &std::free);
+        const TXcbReply<xcb_generic_error_t> refused(
+            xcb_request_check(FConn, xcb_change_window_attributes_checked(FConn, FRoot, XCB_CW_EVENT_MASK, &redirect)));
         if (!refused) FThread = std::thread([this] { Run(); });
     }
     ~TAnsweringWindowManager() {
@@ -130,11 +122,10 @@ public:
 private:
     void Run() {
         std::optional<xcb_window_t> asking;
-        while (xcb_generic_event_t* event = xcb_wait_for_event(FConn)) {
-            const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> owned(event, &std::free);
+        while (const TXcbReply<xcb_generic_event_t> event{xcb_wait_for_event(FConn)}) {
             switch (event->response_type & 0x7F) {
                 case XCB_CLIENT_MESSAGE: {
-                    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                    const auto* message = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
                     if (message->type != FRequestFrame) break;
                     asking = message->window;
                     SendInput();
@@ -145,7 +136,7 @@ private:
                     break;
                 }
                 case XCB_CONFIGURE_REQUEST: {
-                    const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event);
+                    const auto* request = reinterpret_cast<const xcb_configure_request_event_t*>(event.get());
                     const std::uint32_t values[] = {std::uint32_t(request->x), std::uint32_t(request->y),
                                                     request->width, request->height, request->border_width};
                     const std::uint16_t mask = request->value_mask &
@@ -159,7 +150,7 @@ private:
                     break;
                 }
                 case XCB_MAP_REQUEST: {
-                    const auto* request = reinterpret_cast<const xcb_map_request_event_t*>(event);
+                    const auto* request = reinterpret_cast<const xcb_map_request_event_t*>(event.get());
                     xcb_map_window(FConn, request->window);
                     xcb_flush(FConn);
                     if (asking && request->window == *asking) return;
