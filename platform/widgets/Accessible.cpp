@@ -64,7 +64,5 @@ QAccessibleInterface* Describe(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallAccessibility() {
-    static const bool installed = (QAccessible::installFactory(Describe), true);
-    (void)installed;
-}
+// The toolkit keeps a factory once, however often it is installed.
+void InstallAccessibility() { QAccessible::installFactory(Describe); }
