@@ -130,7 +130,7 @@ TDisplaySession::TDisplaySession(const QString& platform, const QString& display
     if (!display.isEmpty()) qputenv("DISPLAY", display.toLocal8Bit());
     FProblem = Choose(platform.toLocal8Bit());
     if (!FProblem.isEmpty()) return;
-    if (FUserPlatform != FPlatformSpec) qputenv("QT_QPA_PLATFORM", FPlatformSpec);
+    if (FUserPlatform != FToolkitPlatform) qputenv("QT_QPA_PLATFORM", FToolkitPlatform);
     FPreviousHandler = qInstallMessageHandler(&TDisplaySession::FatalToOneLine);
     connecting = this;
 }
@@ -160,7 +160,7 @@ QString TDisplaySession::Choose(QByteArray platform) {
         // for; elsewhere Wayland itself, sharp at any scale.
         platform = x11 && (!wayland || !WaylandProblem().isEmpty() || X11KeepsAbove()) ? "xcb" : "wayland";
     }
-    FPlatformSpec = platform;
+    FToolkitPlatform = platform;
     FPlatform = platform.split(':').front();
     if (FPlatform == "xcb") {
         if (qgetenv("DISPLAY").isEmpty())

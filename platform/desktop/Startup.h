@@ -58,7 +58,7 @@ private:
     // QT_QPA_PLATFORM as the user set it, if at all.
     std::optional<QByteArray> FUserPlatform;
     // What the toolkit is given, and the window system it names first.
-    QByteArray FPlatformSpec, FPlatform;
+    QByteArray FToolkitPlatform, FPlatform;
     QString FProblem;
     // Known once a Wayland compositor has been asked.
     std::optional<QString> FWaylandProblem;
