@@ -18,7 +18,6 @@
 
 #include "app/untMain.h"
 #include "calc/Format.h"
-#include "platform/widgets/Accessible.h"
 #include "platform/widgets/Form.h"
 
 namespace {
@@ -172,7 +171,7 @@ void TEquivalentsWindow::Rebuild() {
 }
 
 bool TEquivalentsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FTable && event->type() == QEvent::FocusIn && AccessibilityListens())
+    if (watched == FTable && event->type() == QEvent::FocusIn && QAccessible::isActive())
         QMetaObject::invokeMethod(this, &TEquivalentsWindow::TellFocusedCell, Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
 }
@@ -186,7 +185,7 @@ void TEquivalentsWindow::TellFocusedCell() {
     if (!cell) return;
     QAccessibleEvent focus(FTable, QAccessible::Focus);
     focus.setChild(table->indexOfChild(cell));
-    TellAssistiveTechnology(focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TEquivalentsWindow::Choose(int row) {

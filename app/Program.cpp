@@ -34,35 +34,9 @@ TProgramAbout About() {
             QStringLiteral(LUMENO_BUG_REPORTS), QStringLiteral(LUMENO_HOME_PAGE)};
 }
 
-// Until the application object exists: the toolkit's -platform and -display
-// choose the display as QT_QPA_PLATFORM and DISPLAY do, and the checks
-// before it read those. Programs started later see the user's own choice.
-class ToolkitChoice {
-public:
-    explicit ToolkitChoice(const TCommandLine& line)
-        : FHadPlatform(qEnvironmentVariableIsSet("QT_QPA_PLATFORM")), FPlatform(qgetenv("QT_QPA_PLATFORM")) {
-        if (!line.Display.isEmpty()) qputenv("DISPLAY", line.Display.toLocal8Bit());
-        if (!line.Platform.isEmpty()) {
-            qputenv("QT_QPA_PLATFORM", line.Platform.toLocal8Bit());
-            FSet = true;
-        }
-    }
-    void Restore() {
-        if (!FSet) return;
-        if (FHadPlatform) qputenv("QT_QPA_PLATFORM", FPlatform);
-        else qunsetenv("QT_QPA_PLATFORM");
-        FSet = false;
-    }
-
-private:
-    bool FHadPlatform;
-    QByteArray FPlatform;
-    bool FSet = false;
-};
-
 }  // namespace
 
-int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afterShow) {
+int RunProgram(int argc, char** argv) {
     InitFloatingPoint();
     const TCommandLine line = ReadCommandLine(ArgumentsOf(argc, argv));
     switch (line.Action) {
@@ -76,15 +50,13 @@ int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afte
             return 2;
         case TCommandLine::caRun: break;
     }
-    ToolkitChoice choice(line);
-    const QString displayProblem = BeginDisplayConnection();
-    if (!displayProblem.isEmpty()) {
-        std::fprintf(stderr, "lumeno: %s\n", qPrintable(displayProblem));
+    TDisplaySession session(line.Platform, line.Display);
+    if (!session.Problem().isEmpty()) {
+        std::fprintf(stderr, "lumeno: %s\n", qPrintable(session.Problem()));
         return 1;
     }
     QApplication app(argc, argv);
-    EndDisplayConnection();
-    choice.Restore();
+    session.Connected();
     QApplication::setApplicationName(QStringLiteral("Lumeno"));
     // Names the installed desktop entry: task bars and docks find the
     // program's name and icon there.
@@ -104,7 +76,9 @@ int RunProgram(int argc, char** argv, const std::function<void(TfrmMain&)>& afte
         return 1;
     }
     form->setWindowIconText(QApplication::applicationName());
+    // Where the compositor leaves title bars to the window, the toolkit's
+    // own would cut the title and offer to maximise a fixed-size window.
+    if (session.WindowsDrawTitleBars()) form->DrawOwnCaption();
     form->show();
-    if (afterShow) afterShow(*form);
     return QApplication::exec();
 }

@@ -9,20 +9,22 @@
 
 namespace {
 
-// The translators in use: Qt's own texts, then the program's glossary.
-std::unique_ptr<QTranslator>& InstalledQt() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
-std::unique_ptr<QTranslator>& InstalledGlossary() {
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
+// The translators in use are the application's children of these names:
+// Qt's own texts, then the program's glossary.
+const QString kQtTexts = QStringLiteral("Qt's texts");
+const QString kGlossary = QStringLiteral("lumeno glossary");
 
-void Replace(std::unique_ptr<QTranslator>& installed, std::unique_ptr<QTranslator> translator) {
-    if (installed) QCoreApplication::removeTranslator(installed.get());
-    installed = std::move(translator);
-    if (installed) QCoreApplication::installTranslator(installed.get());
+// Puts the translator (none when null) in the place of the one of that name.
+void Replace(const QString& name, std::unique_ptr<QTranslator> translator) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (auto* installed = app->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (!translator) return;
+    translator->setObjectName(name);
+    translator->setParent(app);
+    QCoreApplication::installTranslator(translator.release());
 }
 
 }  // namespace
@@ -34,14 +36,14 @@ void InstallTranslations(const QLocale& locale) {
     if (!qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qt.reset();
-    Replace(InstalledQt(), std::move(qt));
+    Replace(kQtTexts, std::move(qt));
 
     auto glossary = std::make_unique<QTranslator>();
     const QString glossaries = QStringLiteral(":/i18n");
     if (!glossary->load(locale, QStringLiteral("lumeno"), QStringLiteral("_"), glossaries) &&
         !glossary->load(QStringLiteral("lumeno_en"), glossaries))
         glossary.reset();
-    Replace(InstalledGlossary(), std::move(glossary));
+    Replace(kGlossary, std::move(glossary));
 }
 
 QString SceneGloss(const QString& scene) {

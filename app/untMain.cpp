@@ -12,7 +12,7 @@
 #include "app/MainMenu.h"
 #include "app/Translations.h"
 #include "calc/Exposure.h"
-#include "platform/widgets/Accessible.h"
+#include "platform/widgets/Announce.h"
 #include "util/Utils.h"
 
 TfrmMain* frmMain = nullptr;

@@ -91,6 +91,33 @@ void BM_ChoiceWithEquivalentsOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ChoiceWithEquivalentsOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The widest label a layout may hold, near the 32767-pixel bound: the real
+// layout with the result label 30,000 pixels wide, loaded into a window,
+// and that label painted once, on its plain background and on a horizontal
+// three-colour gradient (a pen line per column).
+void BM_WideLabelLoadAndPaint(benchmark::State& state) {
+    QString layout = MainLayoutText();
+    const qsizetype block = layout.indexOf(QLatin1String("  object lblEV:"));
+    layout.replace(layout.indexOf(QLatin1String("    Width = 209\n"), block), 16, QStringLiteral("    Width = 30000\n"));
+    if (state.range(0)) {
+        const QString back = QStringLiteral("    BackStyle = cbkPlane\n");
+        layout.replace(layout.indexOf(back, block), back.size(), QStringLiteral("    BackStyle = cbkGradationHorz3\n"));
+    }
+    for (auto _ : state) {
+        QString error;
+        std::unique_ptr<TfrmMain> form = CreateMainForm(layout, &error);
+        if (!form || form->lblEV->Width() != 30000) {
+            state.SkipWithError("the layout was not taken");
+            return;
+        }
+        QImage image(form->lblEV->size(), QImage::Format_RGB32);
+        form->lblEV->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    state.SetLabel(state.range(0) ? "gradient" : "plain");
+}
+BENCHMARK(BM_WideLabelLoadAndPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

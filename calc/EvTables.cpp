@@ -41,8 +41,4 @@ const Tenths IsoTenths[IsoCount] = {
 
 }  // namespace evtables_detail
 
-void SetEvTables() {
-    evtables_detail::Fill(TvTable, evtables_detail::TvTenths);
-    evtables_detail::Fill(AvTable, evtables_detail::AvTenths);
-    evtables_detail::Fill(IsoTable, evtables_detail::IsoTenths);
-}
+void SetEvTables() { FillEvTables<Extended>(TvTable, AvTable, IsoTable); }

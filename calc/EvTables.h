@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "calc/Extended.h"
 
@@ -26,7 +27,7 @@ extern TEvItem TvTable[TvCount];
 extern TEvItem AvTable[AvCount];
 extern TEvItem IsoTable[IsoCount];
 
-// Writes both fields of every entry of the three global tables.
+// Writes both fields of every entry of the three global tables (FillEvTables).
 void SetEvTables();
 
 // The same tables for any extended type (the software type included).
@@ -55,7 +56,7 @@ T FromTenths(int tenths) {
 }
 
 template <class T, std::size_t N>
-void Fill(TEvItemT<T>* out, const Tenths (&src)[N]) {
+void Fill(std::span<TEvItemT<T>, N> out, const Tenths (&src)[N]) {
     for (std::size_t i = 0; i < N; ++i) {
         out[i].Value = FromTenths<T>(src[i].Value);
         out[i].Ev = FromTenths<T>(src[i].Ev);
@@ -63,9 +64,17 @@ void Fill(TEvItemT<T>* out, const Tenths (&src)[N]) {
 }
 }  // namespace evtables_detail
 
+// Writes both fields of every entry of three tables of shutter speeds,
+// apertures and ISO speeds.
+template <class T>
+void FillEvTables(std::span<TEvItemT<T>, TvCount> tv, std::span<TEvItemT<T>, AvCount> av,
+                  std::span<TEvItemT<T>, IsoCount> iso) {
+    evtables_detail::Fill(tv, evtables_detail::TvTenths);
+    evtables_detail::Fill(av, evtables_detail::AvTenths);
+    evtables_detail::Fill(iso, evtables_detail::IsoTenths);
+}
+
 template <class T>
 void FillEvTables(EvTablesT<T>& t) {
-    evtables_detail::Fill(t.Tv.data(), evtables_detail::TvTenths);
-    evtables_detail::Fill(t.Av.data(), evtables_detail::AvTenths);
-    evtables_detail::Fill(t.Iso.data(), evtables_detail::IsoTenths);
+    FillEvTables<T>(t.Tv, t.Av, t.Iso);
 }

@@ -6,7 +6,7 @@
 namespace {
 
 struct Rgb {
-    std::int32_t r, g, b;
+    std::int64_t r, g, b;
 };
 
 // System colour to its current value, then to what the device can show.
@@ -15,12 +15,14 @@ Rgb Prepare(const TCanvas& canvas, TColor color) {
     return {GetRValue(nearest), GetGValue(nearest), GetBValue(nearest)};
 }
 
-// s + ((e - s) * k) / d in 32-bit arithmetic, truncating toward zero.
-TColor Interpolate(const Rgb& s, const Rgb& e, std::int32_t k, std::int32_t d) {
-    const std::int32_t r = s.r + ((e.r - s.r) * k) / d;
-    const std::int32_t g = s.g + ((e.g - s.g) * k) / d;
-    const std::int32_t b = s.b + ((e.b - s.b) * k) / d;
-    return RGBColor(r, g, b);
+// s + ((e - s) * k) / d, truncating toward zero. The product of a channel's
+// difference (up to 255) and a line's number would overflow 32 bits beyond
+// about 8.4 million lines: 64 bits hold it for every int width.
+TColor Interpolate(const Rgb& s, const Rgb& e, std::int64_t k, std::int64_t d) {
+    const std::int64_t r = s.r + ((e.r - s.r) * k) / d;
+    const std::int64_t g = s.g + ((e.g - s.g) * k) / d;
+    const std::int64_t b = s.b + ((e.b - s.b) * k) / d;
+    return RGBColor(int(r), int(g), int(b));
 }
 
 enum class Direction { Horz, Vert };

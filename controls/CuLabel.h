@@ -23,6 +23,8 @@ std::vector<int> KintouPositions(const std::vector<int>& charWidths, int tw, int
 class TCuLabel : public TCustomLabel {
     Q_OBJECT
     Q_CLASSINFO("LayoutColors", "MouseInColor BorderLineColor ColorGrdBegin ColorGrdCenter ColorGrdEnd ShadowColor")
+    // Offsets from the text's place, which the painting adds to it.
+    Q_CLASSINFO("LayoutCoordinates", "ShadowMargin KintouSpacing")
 public:
     enum TCuBorderStyle : std::uint8_t {
         cbsSingle,

@@ -8,8 +8,11 @@
 class QWidget;
 
 // wait false: asks the desktop to open fileName (a file, document or web
-// address) with its associated program, passing the directory part of the
-// name along, and returns at once; true when the desktop took the request.
+// address) with its associated program and returns at once; true when the
+// desktop took the request. ExtractFileDir's text goes along as the
+// directory, which counts only where it names one that exists: Windows
+// names yield their folder, but a POSIX path, with no backslash or colon,
+// yields none, and a web address only its scheme ("https:").
 // wait true: starts the program named by the command line "fileName
 // parameters", split into words at blanks, where double quotes keep a word
 // with blanks together (no shell is involved), polls every 50 ms until it

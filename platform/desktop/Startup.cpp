@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "platform/desktop/Startup.h"
 
+#include "platform/desktop/Xcb.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QtGlobal>
 
 #include <wayland-client.h>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cfenv>
@@ -16,8 +18,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <unistd.h>
+#include <vector>
 
 #if (defined(__x86_64__) || defined(__i386__)) && defined(__GLIBC__)
 #include <fpu_control.h>
@@ -55,14 +59,12 @@ bool PlatformPluginInstalled(const QString& prefix) {
     return false;
 }
 
-// Whether the compositor draws title bars for its windows (server-side
-// decorations), as its globals tell; known once a compositor answered.
-bool compositorDecorates = false;
-
-// Connects to the compositor and reads its globals in one round trip.
-bool WaylandCompositorAnswers(const QString& path) {
+// Connects to the compositor and reads its globals in one round trip: an
+// empty answer when none answers, otherwise whether it draws title bars for
+// its windows (server-side decorations).
+std::optional<bool> WaylandCompositorDecorates(const QString& path) {
     wl_display* display = wl_display_connect(path.toLocal8Bit().constData());
-    if (!display) return false;
+    if (!display) return std::nullopt;
     wl_registry* registry = wl_display_get_registry(display);
     static const wl_registry_listener listener = {
         [](void* decorates, wl_registry*, uint32_t, const char* interface, uint32_t) {
@@ -74,47 +76,8 @@ bool WaylandCompositorAnswers(const QString& path) {
     const bool answered = wl_display_roundtrip(display) >= 0;
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
-    if (answered) compositorDecorates = decorates;
-    return answered;
-}
-
-QString WaylandProblem() {
-    QString display = QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
-    if (display.isEmpty()) display = QStringLiteral("wayland-0");
-    if (!PlatformPluginInstalled(QStringLiteral("libqwayland")))
-        return QStringLiteral("cannot open the Wayland display '%1': Qt's Wayland support is not installed; "
-                              "install qt6-wayland, or set DISPLAY to an X display")
-            .arg(display);
-    const QString runtimeDir = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
-    if (!display.startsWith(u'/') && runtimeDir.isEmpty())
-        return QStringLiteral("cannot open the Wayland display '%1': XDG_RUNTIME_DIR is not set; start Lumeno "
-                              "from your desktop session")
-            .arg(display);
-    const QString path = display.startsWith(u'/') ? display : runtimeDir + u'/' + display;
-    if (!WaylandCompositorAnswers(path))
-        return QStringLiteral("cannot open the Wayland display '%1': no compositor answers at %2; start Lumeno "
-                              "from your desktop session")
-            .arg(display, path);
-    return {};
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-QByteArray chosenPlatform;
-
-void FatalToOneLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    // The toolkit's own explanation of a failed connection runs to several
-    // lines and ends in an abort; one line and status 1 say it all.
-    if (type == QtFatalMsg) {
-        const QString line = chosenPlatform == "xcb"
-                                 ? X11Problem()
-                                 : QStringLiteral("cannot connect to the display (%1)").arg(message.section(u'\n', 0, 0));
-        std::fprintf(stderr, "lumeno: %s\n", qPrintable(line));
-        std::fflush(stderr);
-        _exit(1);
-    }
-    if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
-    if (previousHandler) previousHandler(type, context, message);
+    if (!answered) return std::nullopt;
+    return decorates;
 }
 
 // Whether the window manager of the X display offers to keep a window
@@ -123,52 +86,71 @@ void FatalToOneLine(QtMsgType type, const QMessageLogContext& context, const QSt
 // (an X server started for the first client) is waited for, briefly.
 bool X11KeepsAbove() {
     int screen = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screen);
-    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(c, &xcb_disconnect);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owner(xcb_connect(nullptr, &screen),
+                                                                              &xcb_disconnect);
+    xcb_connection_t* c = owner.get();
     if (xcb_connection_has_error(c)) return false;
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < screen && it.rem; ++i) xcb_screen_next(&it);
     if (!it.data) return false;
     const xcb_window_t root = it.data->root;
-    const auto atom = [c](const char* name) {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_NONE);
-    };
-    const xcb_atom_t supported = atom("_NET_SUPPORTED"), above = atom("_NET_WM_STATE_ABOVE");
+    const std::optional<std::vector<xcb_atom_t>> atoms = InternAtoms(c, {"_NET_SUPPORTED", "_NET_WM_STATE_ABOVE"});
+    if (!atoms) return false;
+    const xcb_atom_t supported = (*atoms)[0], above = (*atoms)[1];
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-    const auto offered = [&] {
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr),
-            &std::free);
-        if (!reply || reply->format != 32) return -1;  // not told yet
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-        const int n = xcb_get_property_value_length(reply.get()) / 4;
-        return std::find(atoms, atoms + n, above) != atoms + n ? 1 : 0;
+    // Empty while the window manager has not told what it supports.
+    const auto offered = [&]() -> std::optional<bool> {
+        const std::optional<std::vector<uint32_t>> listed = TXcbProperty(c, root, supported, XCB_ATOM_ATOM, 4096).Items();
+        if (!listed) return std::nullopt;
+        return std::find(listed->begin(), listed->end(), above) != listed->end();
     };
-    int answer = offered();
+    std::optional<bool> answer = offered();
     QDeadlineTimer deadline(1000);
-    while (answer < 0 && !deadline.hasExpired()) {
+    while (!answer && !deadline.hasExpired()) {
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
         if (poll(&fd, 1, int(deadline.remainingTime())) <= 0) break;
         bool changed = false;
-        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+        while (const TXcbReply<xcb_generic_event_t> event{xcb_poll_for_event(c)})
             changed = changed || (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY;
-            std::free(event);
-        }
         if (xcb_connection_has_error(c)) break;
         if (changed) answer = offered();
     }
-    return answer > 0;
+    return answer.value_or(false);
 }
 
-// The window system chosen here rather than by the user: set for the
-// toolkit, and taken back once it has connected.
-bool chosenHere = false;
+// The session whose connection is under way. The toolkit calls its message
+// handler as a plain function, with no room for a context of its own.
+TDisplaySession* connecting = nullptr;
 
-QString ChooseAndCheck() {
-    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+}  // namespace
+
+TDisplaySession::TDisplaySession(const QString& platform, const QString& display) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) FUserPlatform = qgetenv("QT_QPA_PLATFORM");
+    if (!display.isEmpty()) qputenv("DISPLAY", display.toLocal8Bit());
+    FProblem = Choose(platform.toLocal8Bit());
+    if (!FProblem.isEmpty()) return;
+    if (FUserPlatform != FToolkitPlatform) qputenv("QT_QPA_PLATFORM", FToolkitPlatform);
+    FPreviousHandler = qInstallMessageHandler(&TDisplaySession::FatalToOneLine);
+    connecting = this;
+}
+
+TDisplaySession::~TDisplaySession() { Connected(); }
+
+void TDisplaySession::Connected() {
+    if (connecting != this) return;
+    qInstallMessageHandler(FPreviousHandler);
+    connecting = nullptr;
+    if (FUserPlatform) qputenv("QT_QPA_PLATFORM", *FUserPlatform);
+    else qunsetenv("QT_QPA_PLATFORM");
+}
+
+bool TDisplaySession::WindowsDrawTitleBars() const {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !FCompositorDecorates;
+}
+
+QString TDisplaySession::Choose(QByteArray platform) {
+    if (platform.isEmpty()) platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty()) {
         const bool x11 = !qgetenv("DISPLAY").isEmpty(), wayland = !qgetenv("WAYLAND_DISPLAY").isEmpty();
         if (!x11 && !wayland)
@@ -177,36 +159,59 @@ QString ChooseAndCheck() {
         // manager keeps a window above others, which Wayland cannot ask
         // for; elsewhere Wayland itself, sharp at any scale.
         platform = x11 && (!wayland || !WaylandProblem().isEmpty() || X11KeepsAbove()) ? "xcb" : "wayland";
-        qputenv("QT_QPA_PLATFORM", platform);
-        chosenHere = true;
     }
-    const QByteArray name = platform.split(':').front();
-    chosenPlatform = name;
-    if (name == "xcb") {
+    FToolkitPlatform = platform;
+    FPlatform = platform.split(':').front();
+    if (FPlatform == "xcb") {
         if (qgetenv("DISPLAY").isEmpty())
             return QStringLiteral("X11 was chosen but DISPLAY is not set; set it to a running X display");
         return {};
     }
-    if (name.startsWith("wayland")) return WaylandProblem();
-    if (!PlatformPluginInstalled(QStringLiteral("libq") + QString::fromLocal8Bit(name)))
+    if (FPlatform.startsWith("wayland")) return WaylandProblem();
+    if (!PlatformPluginInstalled(QStringLiteral("libq") + QString::fromLocal8Bit(FPlatform)))
         return QStringLiteral("the window system '%1' that QT_QPA_PLATFORM names is not installed; unset "
                               "QT_QPA_PLATFORM or name another")
-            .arg(QString::fromLocal8Bit(name));
+            .arg(QString::fromLocal8Bit(FPlatform));
     return {};  // offscreen, vnc and the like reach no display of their own
 }
 
-}  // namespace
-
-bool CompositorDrawsTitleBars() { return compositorDecorates; }
-
-QString BeginDisplayConnection() {
-    const QString problem = ChooseAndCheck();
-    if (problem.isEmpty()) previousHandler = qInstallMessageHandler(FatalToOneLine);
-    return problem;
+// Asked once: the answer stands for the whole start-up.
+QString TDisplaySession::WaylandProblem() {
+    if (FWaylandProblem) return *FWaylandProblem;
+    QString display = QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
+    if (display.isEmpty()) display = QStringLiteral("wayland-0");
+    const QString runtimeDir = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    const QString path = display.startsWith(u'/') ? display : runtimeDir + u'/' + display;
+    std::optional<bool> decorates;
+    if (!PlatformPluginInstalled(QStringLiteral("libqwayland")))
+        FWaylandProblem = QStringLiteral("cannot open the Wayland display '%1': Qt's Wayland support is not "
+                                         "installed; install qt6-wayland, or set DISPLAY to an X display")
+                              .arg(display);
+    else if (!display.startsWith(u'/') && runtimeDir.isEmpty())
+        FWaylandProblem = QStringLiteral("cannot open the Wayland display '%1': XDG_RUNTIME_DIR is not set; start "
+                                         "Lumeno from your desktop session")
+                              .arg(display);
+    else if (!(decorates = WaylandCompositorDecorates(path)))
+        FWaylandProblem = QStringLiteral("cannot open the Wayland display '%1': no compositor answers at %2; start "
+                                         "Lumeno from your desktop session")
+                              .arg(display, path);
+    else
+        FWaylandProblem = QString();
+    FCompositorDecorates = decorates.value_or(false);
+    return *FWaylandProblem;
 }
 
-void EndDisplayConnection() {
-    qInstallMessageHandler(previousHandler);
-    if (chosenHere) qunsetenv("QT_QPA_PLATFORM");
-    chosenHere = false;
+void TDisplaySession::FatalToOneLine(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    // The toolkit's own explanation of a failed connection runs to several
+    // lines and ends in an abort; one line and status 1 say it all.
+    if (type == QtFatalMsg) {
+        const QString line = connecting && connecting->FPlatform == "xcb"
+                                 ? X11Problem()
+                                 : QStringLiteral("cannot connect to the display (%1)").arg(message.section(u'\n', 0, 0));
+        std::fprintf(stderr, "lumeno: %s\n", qPrintable(line));
+        std::fflush(stderr);
+        _exit(1);
+    }
+    if (context.category && QByteArray(context.category).startsWith("qt.qpa")) return;
+    if (connecting && connecting->FPreviousHandler) connecting->FPreviousHandler(type, context, message);
 }

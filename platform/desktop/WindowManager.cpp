@@ -10,23 +10,12 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <vector>
 
+#include "platform/desktop/Xcb.h"
+
 namespace {
-
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <class T>
-Reply<T> Own(T* reply) {
-    return Reply<T>(reply, &std::free);
-}
 
 // The connection the toolkit shows its windows through, on X11 only.
 xcb_connection_t* ToolkitConnection() {
@@ -40,69 +29,43 @@ struct TAtoms {
                ClientList = XCB_NONE, WmState = XCB_NONE, NetWmState = XCB_NONE, NetWmStateAbove = XCB_NONE;
 };
 
-// The 32-bit items of a property asked for earlier; empty when it is not
-// set, has another type, or the window is gone.
-std::vector<uint32_t> Items(xcb_connection_t* c, xcb_get_property_cookie_t cookie, xcb_atom_t type) {
-    auto reply = Own(xcb_get_property_reply(c, cookie, nullptr));
-    if (!reply || reply->format != 32 || reply->type != type) return {};
-    // Copied into a vector of the right size, not built from a range of
-    // pointers into the reply: GCC 12 on arm64 and GCC 14 take the latter
-    // for freeing memory that is not the vector's (-Wfree-nonheap-object).
-    std::vector<uint32_t> items(std::size_t(xcb_get_property_value_length(reply.get())) / 4);
-    if (!items.empty()) std::memcpy(items.data(), xcb_get_property_value(reply.get()), items.size() * 4);
-    return items;
+// The property of a window, asked for now and read later.
+TXcbProperty AskProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    return TXcbProperty(c, window, property, type);
 }
 
-xcb_get_property_cookie_t AskProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property,
-                                      xcb_atom_t type) {
-    return xcb_get_property(c, 0, window, property, type, 0, 1024);
+std::optional<TFrameExtents> ToExtents(const std::optional<std::vector<uint32_t>>& v) {
+    if (!v || v->size() != 4) return std::nullopt;
+    return TFrameExtents{int((*v)[0]), int((*v)[1]), int((*v)[2]), int((*v)[3])};
 }
 
-std::optional<TFrameExtents> ToExtents(const std::vector<uint32_t>& v) {
-    if (v.size() != 4) return std::nullopt;
-    return TFrameExtents{int(v[0]), int(v[1]), int(v[2]), int(v[3])};
-}
-
-// The atoms, and the root window the window belongs to, in one round trip;
-// the atoms are asked for once per connection.
+// The atoms, and the root window the window belongs to; the atoms are
+// interned once per connection, in one round trip.
 bool Learn(xcb_connection_t* c, xcb_window_t window, TAtoms* atoms, xcb_window_t* root) {
     static xcb_connection_t* learnedFor = nullptr;
     static TAtoms learned;
-    struct {
-        const char* name;
-        xcb_atom_t TAtoms::*field;
-    } const names[] = {{"_NET_REQUEST_FRAME_EXTENTS", &TAtoms::RequestFrameExtents},
-                       {"_NET_FRAME_EXTENTS", &TAtoms::FrameExtents},
-                       {"_NET_SUPPORTING_WM_CHECK", &TAtoms::SupportingWmCheck},
-                       {"_NET_CLIENT_LIST", &TAtoms::ClientList},
-                       {"WM_STATE", &TAtoms::WmState},
-                       {"_NET_WM_STATE", &TAtoms::NetWmState},
-                       {"_NET_WM_STATE_ABOVE", &TAtoms::NetWmStateAbove}};
-    xcb_intern_atom_cookie_t cookies[std::size(names)];
-    const bool intern = learnedFor != c;
-    if (intern)
-        for (std::size_t i = 0; i < std::size(names); ++i)
-            cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i].name)), names[i].name);
     const xcb_query_tree_cookie_t tree = xcb_query_tree(c, window);
-    bool ok = true;
-    if (intern) {
-        for (std::size_t i = 0; i < std::size(names); ++i) {
-            auto reply = Own(xcb_intern_atom_reply(c, cookies[i], nullptr));
-            ok = ok && reply;
-            learned.*names[i].field = reply ? reply->atom : XCB_NONE;
+    if (learnedFor != c) {
+        const std::optional<std::vector<xcb_atom_t>> interned =
+            InternAtoms(c, {"_NET_REQUEST_FRAME_EXTENTS", "_NET_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
+                            "_NET_CLIENT_LIST", "WM_STATE", "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"});
+        learnedFor = interned ? c : nullptr;
+        if (interned) {
+            const std::vector<xcb_atom_t>& a = *interned;
+            learned = TAtoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6]};
         }
-        learnedFor = ok ? c : nullptr;
     }
-    auto treeReply = Own(xcb_query_tree_reply(c, tree, nullptr));
-    if (!ok || !treeReply) return false;
+    const TXcbReply<xcb_query_tree_reply_t> treeReply = TakeReply(c, xcb_query_tree_reply, tree);
+    if (learnedFor != c || !treeReply) return false;
     *atoms = learned;
     *root = treeReply->root;
     return true;
 }
 
-// Follows one window from its first mapping until the window manager has
-// framed it and kept it above as asked, on the toolkit's own connection:
-// the toolkit reads every event, and shows each to this filter first.
+// Follows one window from just before its first mapping until the window
+// manager has framed it and kept it above as asked, on the toolkit's own
+// connection: the toolkit reads every event, and shows each to this filter
+// first.
 //
 // A window manager handles what it is sent in order. A barrier is a move
 // of a small unmapped window of ours, which the window manager redirects
@@ -110,6 +73,26 @@ bool Learn(xcb_connection_t* c, xcb_window_t window, TAtoms* atoms, xcb_window_t
 // has handled everything sent before it, answered or not.
 class TMappingWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
+    enum class TPhase {
+        // Before mapping: the window manager has been asked for the frame
+        // and is waited for, within the bound.
+        Asking,
+        // The window is mapped or about to be: until the window manager has
+        // framed it and kept it above as asked.
+        Watching,
+        // Nothing left to watch; the watch is deleted once the calls it has
+        // queued have run.
+        Done,
+    };
+
+    // What the window manager made known while asked.
+    struct TAnswer {
+        TFrameForecast Forecast;
+        // A window manager runs on the display; where none does, nothing
+        // frames the window and nothing is watched.
+        bool ManagerRuns = false;
+    };
+
     TMappingWatch(QWindow* window, xcb_connection_t* c, xcb_window_t root, const TAtoms& atoms,
                   TMappingRequest request)
         : QObject(window),
@@ -127,7 +110,13 @@ public:
         xcb_flush(FConn);
     }
 
-    TFrameForecast Ask();
+    // Asks what the window manager can tell before mapping: the frame, when
+    // the request asks for it, waiting for the answer at most the request's
+    // bound. Ends the asking phase.
+    TAnswer Ask();
+    // Arms the watch after mapping by what Ask() learnt, or ends it where
+    // there is nothing to watch.
+    void Watch(const TAnswer& answer);
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
@@ -156,6 +145,13 @@ public:
     }
 
 private:
+    // What is still to be learnt of the frame once the window is mapped.
+    enum class TFrameWatch {
+        None,     // not asked for, or read already
+        Guessed,  // the show handler was told a guess: read once it is set
+        Told,     // told before mapping: read again once the window is managed
+    };
+
     void SendToRoot(xcb_atom_t type, uint32_t d0, uint32_t d1, uint32_t d2, uint32_t d3) {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
@@ -181,20 +177,24 @@ private:
         FBarriers.push_back(barrier);
     }
 
+    // Watching: a barrier unless one is under way already, which shows
+    // the change too.
+    void SendBarrierOnce() {
+        if (FBarriers.empty()) SendBarrier();
+    }
+
     void FrameChanged() {
         FFrameChanged = true;
-        if (FAsking) {
+        if (FPhase == TPhase::Asking) {
             if (FLoop) FLoop->quit();
-        } else if (FNeedFrame && FBarriers.empty()) {
-            SendBarrier();
+        } else if (FFrameWatch != TFrameWatch::None) {
+            SendBarrierOnce();
         }
     }
 
-    // A told frame is read again once the window is managed, even where
-    // the window manager does not set it anew.
     void Managed() {
         FManaged = true;
-        if (!FAsking && (FNeedAbove || (FNeedFrame && FFrameTold)) && FBarriers.empty()) SendBarrier();
+        if (FPhase == TPhase::Watching && (FKeepAbove || FFrameWatch == TFrameWatch::Told)) SendBarrierOnce();
     }
 
     void BarrierPassed(std::vector<xcb_window_t>::iterator barrier) {
@@ -203,7 +203,7 @@ private:
         xcb_flush(FConn);
         FBarriers.erase(barrier);
         if (!latest) return;
-        if (FAsking) {
+        if (FPhase == TPhase::Asking) {
             FBarrierPassed = true;
             if (FLoop) FLoop->quit();
             return;
@@ -214,9 +214,10 @@ private:
     // After a barrier: the frame and the state as the window manager has
     // left them, read in one round trip.
     void Check() {
-        const bool readFrame = FNeedFrame && (FFrameChanged || (FFrameTold && FManaged));
-        const bool readState = FNeedAbove && FManaged;
-        xcb_get_property_cookie_t frame{}, state{};
+        const bool readFrame = FFrameWatch != TFrameWatch::None &&
+                               (FFrameChanged || (FFrameWatch == TFrameWatch::Told && FManaged));
+        const bool readState = FKeepAbove && FManaged;
+        TXcbProperty frame, state;
         xcb_translate_coordinates_cookie_t where{};
         if (readFrame) {
             frame = AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL);
@@ -225,28 +226,25 @@ private:
         if (readState) state = AskProperty(FConn, FWindow, FAtoms.NetWmState, XCB_ATOM_ATOM);
         if (readFrame) {
             FFrameChanged = false;
-            const std::optional<TFrameExtents> real = ToExtents(Items(FConn, frame, XCB_ATOM_CARDINAL));
-            auto at = Own(xcb_translate_coordinates_reply(FConn, where, nullptr));
+            const std::optional<TFrameExtents> real = ToExtents(frame.Items());
+            const TXcbReply<xcb_translate_coordinates_reply_t> at =
+                TakeReply(FConn, xcb_translate_coordinates_reply, where);
             if (real && at) {
-                FNeedFrame = false;
-                if (FRequest.Framed) {
-                    // Told from the event loop, not from inside the
-                    // toolkit's event handling.
-                    ++FCallsPending;
+                FFrameWatch = TFrameWatch::None;
+                // Told from the event loop, not from inside the toolkit's
+                // event handling. Queued before the watch can end, the call
+                // runs before the watch's deletion does.
+                if (FRequest.Framed)
                     QMetaObject::invokeMethod(
-                        this,
-                        [this, framed = TFramedWindow{*real, at->dst_x, at->dst_y}] {
-                            FRequest.Framed(framed);
-                            --FCallsPending;
-                            FinishIfDone();
+                        this, [framed = TFramedWindow{*real, at->dst_x, at->dst_y}, tell = FRequest.Framed] {
+                            tell(framed);
                         },
                         Qt::QueuedConnection);
-                }
             }
         }
         if (readState) {
-            FNeedAbove = false;
-            const std::vector<uint32_t> states = Items(FConn, state, XCB_ATOM_ATOM);
+            FKeepAbove = false;
+            const std::vector<uint32_t> states = state.Items().value_or(std::vector<uint32_t>{});
             if (std::find(states.begin(), states.end(), FAtoms.NetWmStateAbove) == states.end()) {
                 // _NET_WM_STATE_ADD, from an application
                 SendToRoot(FAtoms.NetWmState, 1, FAtoms.NetWmStateAbove, 0, 1);
@@ -257,46 +255,56 @@ private:
     }
 
     void FinishIfDone() {
-        if (!FAsking && !FNeedFrame && !FNeedAbove && FCallsPending == 0 && !FFinished) {
-            FFinished = true;
-            deleteLater();
-        }
+        if (FPhase != TPhase::Watching || FFrameWatch != TFrameWatch::None || FKeepAbove) return;
+        FPhase = TPhase::Done;
+        deleteLater();
     }
 
     xcb_connection_t* FConn;
     xcb_window_t FWindow, FRoot;
     TAtoms FAtoms;
     TMappingRequest FRequest;
+    TPhase FPhase = TPhase::Asking;
+    // Barriers sent and not passed yet, oldest first.
     std::vector<xcb_window_t> FBarriers;
+    // While asking: the wait, ended early by an answer.
     QEventLoop* FLoop = nullptr;
-    bool FAsking = true, FBarrierPassed = false, FFrameChanged = false, FManaged = false;
-    bool FNeedFrame = false, FFrameTold = false, FNeedAbove = false, FFinished = false;
-    int FCallsPending = 0;
+    // What the window manager has done: set the frame anew since it was
+    // last read, passed the barrier sent with the question, managed the
+    // window.
+    bool FFrameChanged = false, FBarrierPassed = false, FManaged = false;
+    // What is still to be done once the window is mapped.
+    TFrameWatch FFrameWatch = TFrameWatch::None;
+    bool FKeepAbove = false;
 };
 
-TFrameForecast TMappingWatch::Ask() {
+TMappingWatch::TAnswer TMappingWatch::Ask() {
     QElapsedTimer clock;
     clock.start();
     if (FRequest.AskFrame) {
         SendToRoot(FAtoms.RequestFrameExtents, 0, 0, 0, 0);
         SendBarrier();
     }
-    const xcb_get_property_cookie_t check = AskProperty(FConn, FRoot, FAtoms.SupportingWmCheck, XCB_ATOM_WINDOW);
-    const xcb_get_property_cookie_t listed = AskProperty(FConn, FRoot, FAtoms.ClientList, XCB_ATOM_WINDOW);
-    const std::vector<uint32_t> wm = Items(FConn, check, XCB_ATOM_WINDOW);
-    const std::vector<uint32_t> clients = Items(FConn, listed, XCB_ATOM_WINDOW);
+    TXcbProperty check = AskProperty(FConn, FRoot, FAtoms.SupportingWmCheck, XCB_ATOM_WINDOW);
+    TXcbProperty listed = AskProperty(FConn, FRoot, FAtoms.ClientList, XCB_ATOM_WINDOW);
+    const std::vector<uint32_t> wm = check.Items().value_or(std::vector<uint32_t>{});
+    const std::vector<uint32_t> clients = listed.Items().value_or(std::vector<uint32_t>{});
 
     // Whether the window that names the window manager is alive and names
     // itself, and the frames of the windows it manages, newest first: asked
     // for now, read once the wait is over.
-    xcb_get_property_cookie_t self{};
+    TXcbProperty self;
     if (!wm.empty()) self = AskProperty(FConn, wm.front(), FAtoms.SupportingWmCheck, XCB_ATOM_WINDOW);
-    std::vector<xcb_get_property_cookie_t> frames;
+    std::vector<TXcbProperty> frames;
     if (FRequest.AskFrame)
         for (auto it = clients.rbegin(); it != clients.rend() && frames.size() < 8; ++it)
             if (*it != FWindow) frames.push_back(AskProperty(FConn, *it, FAtoms.FrameExtents, XCB_ATOM_CARDINAL));
     xcb_flush(FConn);
 
+    // The bounded wait. The loop runs timers, queued calls and the window
+    // system's other events, among them the window manager's answer, which
+    // ends it; user input and socket notifiers are held back until the
+    // caller returns to the event loop, and then handled in their order.
     const qint64 left = FRequest.Bound.count() - clock.elapsed();
     if (FRequest.AskFrame && !FFrameChanged && !FBarrierPassed && left > 0) {
         QEventLoop loop;
@@ -306,37 +314,39 @@ TFrameForecast TMappingWatch::Ask() {
         FLoop = nullptr;
     }
 
-    const bool managerRuns = !wm.empty() && Items(FConn, self, XCB_ATOM_WINDOW) == wm;
+    TAnswer answer;
+    answer.ManagerRuns = !wm.empty() && self.Items() == wm;
     std::optional<TFrameExtents> guess;
-    for (xcb_get_property_cookie_t cookie : frames) {
-        const std::optional<TFrameExtents> f = ToExtents(Items(FConn, cookie, XCB_ATOM_CARDINAL));
+    for (TXcbProperty& frame : frames) {
+        const std::optional<TFrameExtents> f = ToExtents(frame.Items());
         if (!guess && f && f->Top > 0) guess = f;
     }
-    FAsking = false;
-
-    TFrameForecast forecast;
-    if (!managerRuns) {
-        forecast.Told = true;  // nothing frames the window
-        FinishIfDone();
-        return forecast;
+    if (!answer.ManagerRuns) {
+        answer.Forecast.Told = true;  // nothing frames the window
+        return answer;
     }
     // Read once more when the wait ran out: the answer may have come while
     // the event loop was busy with something else.
     if (FRequest.AskFrame && (FFrameChanged || !FBarrierPassed)) {
         FFrameChanged = false;
-        if (const std::optional<TFrameExtents> told = ToExtents(
-                Items(FConn, AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL), XCB_ATOM_CARDINAL)))
-            forecast = {*told, true};
+        if (const std::optional<TFrameExtents> told =
+                ToExtents(AskProperty(FConn, FWindow, FAtoms.FrameExtents, XCB_ATOM_CARDINAL).Items()))
+            answer.Forecast = {*told, true};
     }
-    if (!forecast.Told) forecast.Frame = guess.value_or(TFrameExtents{});
-    // What the window manager tells before mapping is its estimate, and
-    // may be wrong (fluxbox counts a resize handle that it leaves off a
-    // window of fixed size): the frame is read once more after mapping.
-    FNeedFrame = FRequest.AskFrame;
-    FFrameTold = forecast.Told;
-    FNeedAbove = FRequest.KeepAbove;
+    if (!answer.Forecast.Told) answer.Forecast.Frame = guess.value_or(TFrameExtents{});
+    return answer;
+}
+
+void TMappingWatch::Watch(const TAnswer& answer) {
+    FPhase = TPhase::Watching;
+    if (answer.ManagerRuns) {
+        // What the window manager tells before mapping is its estimate, and
+        // may be wrong (fluxbox counts a resize handle that it leaves off a
+        // window of fixed size): the frame is read once more after mapping.
+        if (FRequest.AskFrame) FFrameWatch = answer.Forecast.Told ? TFrameWatch::Told : TFrameWatch::Guessed;
+        FKeepAbove = FRequest.KeepAbove;
+    }
     FinishIfDone();
-    return forecast;
 }
 
 }  // namespace
@@ -356,7 +366,8 @@ std::optional<TFrameForecast> PrepareMapping(QWindow* window, const TMappingRequ
     xcb_window_t root = XCB_NONE;
     if (!Learn(c, xcb_window_t(window->winId()), &atoms, &root)) return std::nullopt;
     auto* watch = new TMappingWatch(window, c, root, atoms, request);
-    const TFrameForecast forecast = watch->Ask();
+    const TMappingWatch::TAnswer answer = watch->Ask();
+    watch->Watch(answer);
     if (!request.AskFrame) return std::nullopt;
-    return forecast;
+    return answer.Forecast;
 }

@@ -1,29 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/Accessible.h"
 
+#include "platform/widgets/Announce.h"
 #include "platform/widgets/CustomLabel.h"
 #include "platform/widgets/Form.h"
-
-namespace {
-
-// A window's notice: never shown on screen, only to assistive technology.
-class TNotice : public QWidget {
-public:
-    explicit TNotice(QWidget* window) : QWidget(window) {
-        setObjectName(QStringLiteral("notice"));
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        resize(0, 0);
-        hide();
-    }
-};
-
-TAccessibilityListener& TestListener() {
-    static TAccessibilityListener listener;
-    return listener;
-}
-
-}  // namespace
 
 TLabelAccessible::TLabelAccessible(TCustomLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
@@ -78,34 +58,11 @@ namespace {
 QAccessibleInterface* Describe(const QString&, QObject* object) {
     if (auto* label = qobject_cast<TCustomLabel*>(object)) return new TLabelAccessible(label);
     if (auto* form = qobject_cast<TForm*>(object)) return new QAccessibleWidget(form, QAccessible::Window);
-    if (auto* notice = dynamic_cast<TNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
+    if (auto* notice = qobject_cast<TNotice*>(object)) return new QAccessibleWidget(notice, QAccessible::Notification);
     return nullptr;
 }
 
 }  // namespace
 
-void InstallAccessibility() {
-    static const bool installed = (QAccessible::installFactory(Describe), true);
-    (void)installed;
-}
-
-bool AccessibilityListens() { return TestListener() || QAccessible::isActive(); }
-
-void TellAssistiveTechnology(QAccessibleEvent& event) {
-    if (TestListener()) TestListener()(event);
-    else if (QAccessible::isActive()) QAccessible::updateAccessibility(&event);
-}
-
-void ListenForTests(TAccessibilityListener listener) { TestListener() = std::move(listener); }
-
-void Announce(QWidget* from, const QString& message) {
-    if (!from || message.isEmpty() || !AccessibilityListens()) return;
-    QWidget* window = from->window();
-    TNotice* notice = nullptr;
-    for (QObject* child : window->children())
-        if ((notice = dynamic_cast<TNotice*>(child))) break;
-    if (!notice) notice = new TNotice(window);
-    notice->setAccessibleName(message);
-    QAccessibleEvent shown(notice, QAccessible::ObjectShow);
-    TellAssistiveTechnology(shown);
-}
+// The toolkit keeps a factory once, however often it is installed.
+void InstallAccessibility() { QAccessible::installFactory(Describe); }

@@ -57,7 +57,6 @@ inline constexpr unsigned DT_VCENTER = 4;
 inline constexpr unsigned DT_BOTTOM = 8;
 inline constexpr unsigned DT_WORDBREAK = 16;
 inline constexpr unsigned DT_SINGLELINE = 32;
-inline constexpr unsigned DT_EXPANDTABS = 64;
 inline constexpr unsigned DT_CALCRECT = 1024;
 inline constexpr unsigned DT_NOPREFIX = 2048;
 
@@ -89,5 +88,6 @@ private:
 };
 
 // Formats text into rect by the DT_ flags; with DT_CALCRECT measures only and
-// sets rect's right and bottom. Returns the height of the text.
+// sets rect's right and bottom. Returns the height of the text. There is no
+// DT_EXPANDTABS: tabs are left to the toolkit's text layout.
 int DrawTextEx(TCanvas& canvas, const QString& text, TRect& rect, unsigned flags);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/CustomLabel.h"
 
-#include "platform/widgets/Accessible.h"
-
 #include <QAccessible>
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -35,11 +33,11 @@ void TCustomLabel::SetCaption(const QString& v) {
     // A screen reader, when one listens, speaks the new caption. (Asked
     // when none listens, the toolkit would still make the label's
     // accessible interface.)
-    if (AccessibilityListens()) {
+    if (QAccessible::isActive()) {
         QAccessibleEvent name(this, QAccessible::NameChanged);
-        TellAssistiveTechnology(name);
+        QAccessible::updateAccessibility(&name);
         QAccessibleTextUpdateEvent text(this, 0, old, v);
-        TellAssistiveTechnology(text);
+        QAccessible::updateAccessibility(&text);
     }
 }
 
@@ -52,9 +50,9 @@ void TCustomLabel::SetHint(const QString& v) {
     // The toolkit describes a widget by its tooltip when it has no other
     // description; a screen reader, when one listens, is told of the change.
     setToolTip(v);
-    if (AccessibilityListens()) {
+    if (QAccessible::isActive()) {
         QAccessibleEvent description(this, QAccessible::DescriptionChanged);
-        TellAssistiveTechnology(description);
+        QAccessible::updateAccessibility(&description);
     }
 }
 
@@ -134,9 +132,8 @@ void TCustomLabel::AdjustBounds() {
     canvas.Font.Assign(*FFont);
     TRect r{0, 0, FWordWrap ? width() : 0, 0};
     const QString text = FCaption.isEmpty() ? QStringLiteral(" ") : FCaption;
-    DrawTextEx(canvas, text, r, DT_EXPANDTABS | DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0) |
-                                    (FShowAccelChar ? 0 : DT_NOPREFIX));
-    resize(r.Width(), r.Height());
+    DrawTextEx(canvas, text, r, DT_CALCRECT | (FWordWrap ? DT_WORDBREAK : 0) | (FShowAccelChar ? 0 : DT_NOPREFIX));
+    resize(SizeBounds.Clamp(r.Width()), SizeBounds.Clamp(r.Height()));
 }
 
 void TCustomLabel::TakeParentColor() {
@@ -196,7 +193,7 @@ void TCustomLabel::Paint() {
         canvas.FillRect(rect);
     }
     canvas.Brush.SetStyle(bsClear);
-    const unsigned style = DT_EXPANDTABS | (FWordWrap ? DT_WORDBREAK : 0) | AlignmentFlags(FAlignment);
+    const unsigned style = (FWordWrap ? DT_WORDBREAK : 0) | AlignmentFlags(FAlignment);
     if (FLayout != tlTop) {
         TRect calc = rect;
         DoDrawText(calc, style | DT_CALCRECT);

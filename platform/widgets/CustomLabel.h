@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include "platform/widgets/Bounds.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Font.h"
@@ -17,6 +18,8 @@
 class TCustomLabel : public QWidget, public IControl {
     Q_OBJECT
     Q_CLASSINFO("LayoutColors", "Color")
+    Q_CLASSINFO("LayoutCoordinates", "Left Top")
+    Q_CLASSINFO("LayoutSizes", "Width Height")
 public:
     enum TAlignment { taLeftJustify, taRightJustify, taCenter };
     Q_ENUM(TAlignment)
@@ -48,10 +51,10 @@ public:
     int Top() const { return y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void SetLeft(int v) { move(v, y()); }
-    void SetTop(int v) { move(x(), v); }
-    void SetWidth(int v) { resize(v, height()); }
-    void SetHeight(int v) { resize(width(), v); }
+    void SetLeft(int v) { move(CoordinateBounds.Clamp(v), y()); }
+    void SetTop(int v) { move(x(), CoordinateBounds.Clamp(v)); }
+    void SetWidth(int v) { resize(SizeBounds.Clamp(v), height()); }
+    void SetHeight(int v) { resize(width(), SizeBounds.Clamp(v)); }
 
     TAlignment Alignment() const { return FAlignment; }
     QString Caption() const { return FCaption; }
@@ -89,8 +92,9 @@ public:
     // The canvas of the painting under way; null outside painting.
     TCanvas* Canvas() const { return FCanvas; }
 
-    // True while the label is being edited in a form designer; never in the
-    // running program.
+    // Whether the label is being edited rather than used; there is no
+    // editing of layouts here, so it is always false. The mouse-over colour
+    // of derived labels asks it.
     bool DesignState() const { return false; }
 
     // What a click on the label does: raises OnClick.

@@ -35,35 +35,18 @@ bool TFont::ResolveFaces() {
     return !japanese.isEmpty();
 }
 
-void TFont::SetName(const QString& v) {
-    if (v == FName) return;
-    FName = v;
+template <class T>
+void TFont::Store(T& field, const T& value) {
+    if (value == field) return;
+    field = value;
     emit Changed();
 }
 
-void TFont::SetHeight(int v) {
-    if (v == FHeight) return;
-    FHeight = v;
-    emit Changed();
-}
-
-void TFont::SetColor(TColor v) {
-    if (v == FColor) return;
-    FColor = v;
-    emit Changed();
-}
-
-void TFont::SetStyle(TFontStyles v) {
-    if (v == FStyle) return;
-    FStyle = v;
-    emit Changed();
-}
-
-void TFont::SetCharset(TFontCharset v) {
-    if (v == FCharset) return;
-    FCharset = v;
-    emit Changed();
-}
+void TFont::SetName(const QString& v) { Store(FName, v); }
+void TFont::SetHeight(int v) { Store(FHeight, FontHeightBounds.Clamp(v)); }
+void TFont::SetColor(TColor v) { Store(FColor, v); }
+void TFont::SetStyle(TFontStyles v) { Store(FStyle, v); }
+void TFont::SetCharset(TFontCharset v) { Store(FCharset, v); }
 
 void TFont::Assign(const TFont& other) {
     const bool differs = FName != other.FName || FHeight != other.FHeight || FColor != other.FColor ||

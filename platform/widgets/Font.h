@@ -8,12 +8,13 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/widgets/Bounds.h"
 #include "platform/widgets/Graphics.h"
 
 class TFont : public QObject {
     Q_OBJECT
     Q_CLASSINFO("LayoutColors", "Color")
-    Q_CLASSINFO("LayoutRange.Height", "-1000..1000")
+    Q_CLASSINFO("LayoutFontHeights", "Height")
 public:
     enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
     Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
@@ -62,6 +63,10 @@ signals:
     void Changed();
 
 private:
+    // Writes a field and reports one change, where the value differs.
+    template <class T>
+    void Store(T& field, const T& value);
+
     QString FName;
     int FHeight = -12;
     TColor FColor = clWindowText;

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "platform/widgets/Form.h"
 
-#include "platform/desktop/Startup.h"
 #include "platform/widgets/CaptionBar.h"
 
 #include <QCloseEvent>
 #include <QFontInfo>
-#include <QGuiApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -25,12 +23,12 @@ TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window), FFont(new TFont(thi
 }
 
 void TForm::SetClientWidth(int v) {
-    FClientWidth = v;
+    FClientWidth = SizeBounds.Clamp(v);
     ApplySize();
 }
 
 void TForm::SetClientHeight(int v) {
-    FClientHeight = v;
+    FClientHeight = SizeBounds.Clamp(v);
     ApplySize();
 }
 
@@ -58,16 +56,6 @@ void TForm::DrawOwnCaption() {
     FCaptionBar->show();
     ApplySize();
     ApplyWindowFlags();
-}
-
-void TForm::setVisible(bool visible) {
-    // Where the compositor leaves title bars to the window, the toolkit's
-    // own would cut the title and offer to maximise a fixed-size window.
-    if (visible && QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
-        !CompositorDrawsTitleBars())
-        DrawOwnCaption();
-    QWidget::setVisible(visible);
-
 }
 
 void TForm::resizeEvent(QResizeEvent* e) {
@@ -156,6 +144,8 @@ int TForm::OuterHeight() const {
 // The client area goes inside the frame, which the window manager puts
 // around it where it is.
 void TForm::MoveFrameTo(int left, int top) {
+    left = CoordinateBounds.Clamp(left);
+    top = CoordinateBounds.Clamp(top);
     if (FPendingOuter) {
         FPendingOuter = QPoint(left, top);
         return;
@@ -195,15 +185,16 @@ void TForm::ScaleBy(int m, int d) {
         const QRect g = child->geometry();
         const int left = MulDiv(g.left(), m, d), top = MulDiv(g.top(), m, d);
         const int right = MulDiv(g.left() + g.width(), m, d), bottom = MulDiv(g.top() + g.height(), m, d);
-        child->setGeometry(left, top, right - left, bottom - top);
+        child->setGeometry(CoordinateBounds.Clamp(left), CoordinateBounds.Clamp(top),
+                           SizeBounds.Clamp(right - left), SizeBounds.Clamp(bottom - top));
         IControl* control = AsControl(child);
         if (!control) continue;
         if (TFont* font = control->Font(); font && !control->ParentFont())
             font->SetHeight(MulDiv(font->Height(), m, d));
         control->ChangeScale(m, d);
     }
-    FClientWidth = MulDiv(FClientWidth, m, d);
-    FClientHeight = MulDiv(FClientHeight, m, d);
+    FClientWidth = SizeBounds.Clamp(MulDiv(FClientWidth, m, d));
+    FClientHeight = SizeBounds.Clamp(MulDiv(FClientHeight, m, d));
     ApplySize();
 }
 
@@ -234,8 +225,11 @@ void TForm::showEvent(QShowEvent* e) {
         request.AskFrame = FBorderStyle != bsNone && *FShowingFrame == TFrameExtents{};
         request.KeepAbove = FFormStyle == fsStayOnTop;
         request.Framed = [this](const TFramedWindow& framed) { Reframed(framed); };
-        // The wait for the window manager lets the event loop run: the
-        // first painting, slow as it is, waits until the window is mapped.
+        // The wait for the window manager (at most the request's bound)
+        // runs the event loop for timers, queued calls and the window
+        // system's events other than user input; keys and clicks wait and
+        // are handled in their order once the window is shown. The first
+        // painting, slow as it is, waits until the window is mapped.
         const bool updates = updatesEnabled();
         setUpdatesEnabled(false);
         const std::optional<TFrameForecast> forecast = PrepareMapping(windowHandle(), request);

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "platform/widgets/Bounds.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Font.h"
 #include "platform/desktop/WindowManager.h"
@@ -35,6 +36,8 @@ class TCaptionBar;
 class TForm : public QWidget, public IControl {
     Q_OBJECT
     Q_CLASSINFO("LayoutColors", "Color")
+    Q_CLASSINFO("LayoutCoordinates", "Left Top")
+    Q_CLASSINFO("LayoutSizes", "ClientWidth ClientHeight")
 public:
     enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
     Q_ENUM(TFormBorderStyle)
@@ -115,12 +118,11 @@ public:
     void Loaded();
 
     // Draws the window's title bar itself, above the client area, with the
-    // buttons its style allows; done when it is shown where the compositor
-    // leaves title bars to the window. Null until then.
+    // buttons its style allows: the start-up does so before the window
+    // shows where the compositor leaves title bars to the window. Null
+    // until then.
     void DrawOwnCaption();
     TCaptionBar* CaptionBar() const { return FCaptionBar; }
-
-    void setVisible(bool visible) override;
 
     // Runs the creation event; the layout loader calls it once all is loaded.
     void DoCreate() { emit OnCreate(this); }

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Contrast ratio of two colours by their relative luminance (WCAG 2):
-// 1 for equal colours, 21 for black on white.
+// Relative luminance of a colour (WCAG 2), from its linearised channels: 0
+// for black, 1 for white. ContrastRatio compares two of them.
 double Luminance(const QColor& c) {
     auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
     return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());

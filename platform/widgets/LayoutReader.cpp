@@ -8,6 +8,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/widgets/Bounds.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Graphics.h"
 
@@ -312,7 +313,7 @@ private:
         const QMetaProperty mp = Find(target, name, p);
         if (!mp.isWritable()) throw Fail{p.line, QStringLiteral("property '%1' cannot be set").arg(p.name)};
         const QVariant value = Convert(target, mp, p);
-        if (value.typeId() == QMetaType::Int) CheckRange(target, mp, value, p);
+        if (value.typeId() == QMetaType::Int) CheckBounds(target, mp, value.toInt(), p);
         if (!mp.write(target, value)) throw Fail{p.line, QStringLiteral("cannot set '%1'").arg(p.name)};
     }
 
@@ -326,30 +327,40 @@ private:
         return mo->property(index);
     }
 
-    // A class bounds an integer property with Q_CLASSINFO("LayoutRange.<name>",
-    // "low..high").
-    void CheckRange(const QObject* target, const QMetaProperty& mp, const QVariant& value, const Property& p) {
-        const QMetaObject* mo = target->metaObject();
-        const int index = mo->indexOfClassInfo(QByteArray("LayoutRange.") + mp.name());
-        if (index < 0) return;
-        const QStringList bounds = QString::fromLatin1(mo->classInfo(index).value()).split(QLatin1String(".."));
-        const int low = bounds.value(0).toInt(), high = bounds.value(1).toInt();
-        if (value.toInt() < low || value.toInt() > high)
-            throw Fail{p.line, QStringLiteral("'%1' must lie between %2 and %3").arg(p.name).arg(low).arg(high)};
-    }
-
-    // A class names its colour properties, which alone take colour names, in
-    // Q_CLASSINFO("LayoutColors", "<name> <name> ...").
-    static bool IsColour(const QObject* target, const QMetaProperty& mp) {
+    // Whether a class lists the property in one of its Q_CLASSINFO(info,
+    // "<name> <name> ...") entries, its base classes' included.
+    static bool Lists(const QObject* target, const char* info, const QMetaProperty& mp) {
         const QMetaObject* mo = target->metaObject();
         for (int i = 0; i < mo->classInfoCount(); ++i) {
-            const QMetaClassInfo info = mo->classInfo(i);
-            if (qstrcmp(info.name(), "LayoutColors") != 0) continue;
-            for (const auto word : QLatin1StringView(info.value()).tokenize(u' '))
+            const QMetaClassInfo entry = mo->classInfo(i);
+            if (qstrcmp(entry.name(), info) != 0) continue;
+            for (const auto word : QLatin1StringView(entry.value()).tokenize(u' '))
                 if (word == QLatin1StringView(mp.name())) return true;
         }
         return false;
     }
+
+    // A class names its geometry in Q_CLASSINFO("LayoutCoordinates", ...),
+    // ("LayoutSizes", ...) and ("LayoutFontHeights", ...); each kind has its
+    // bounds (platform/widgets/Bounds.h).
+    void CheckBounds(const QObject* target, const QMetaProperty& mp, int value, const Property& p) {
+        static constexpr struct {
+            const char* info;
+            TBounds bounds;
+        } kinds[] = {{"LayoutCoordinates", CoordinateBounds},
+                     {"LayoutSizes", SizeBounds},
+                     {"LayoutFontHeights", FontHeightBounds}};
+        for (const auto& kind : kinds)
+            if (Lists(target, kind.info, mp) && !kind.bounds.Holds(value))
+                throw Fail{p.line, QStringLiteral("'%1' must lie between %2 and %3")
+                                       .arg(p.name)
+                                       .arg(kind.bounds.Low)
+                                       .arg(kind.bounds.High)};
+    }
+
+    // A class names its colour properties, which alone take colour names, in
+    // Q_CLASSINFO("LayoutColors", "<name> <name> ...").
+    static bool IsColour(const QObject* target, const QMetaProperty& mp) { return Lists(target, "LayoutColors", mp); }
 
     QVariant Convert(const QObject* target, const QMetaProperty& mp, const Property& p) {
         const Value& v = p.value;

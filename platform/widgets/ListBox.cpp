@@ -9,8 +9,7 @@
 
 #include <utility>
 
-#include "platform/widgets/Accessible.h"
-
+#include "platform/widgets/Announce.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ TListBox::TListBox(QWidget* owner) : QListWidget(owner) {
 }
 
 void TListBox::SetItemHeight(int v) {
-    FItemHeight = v;
+    FItemHeight = SizeBounds.Clamp(v);
     doItemsLayout();
 }
 
@@ -103,19 +102,19 @@ void TListBox::keyPressEvent(QKeyEvent* e) {
 }
 
 // The toolkit tells assistive technology that the list has the focus, not
-// which item: without a selection interface (Qt before 6.5) a screen reader
-// then speaks the list alone. Once the list's own focus event is out, the
-// current item takes the focus there too.
+// which item, and a screen reader that finds no selection interface on the
+// list then speaks the list alone. Once the list's own focus event is out,
+// the current item takes the focus there too.
 void TListBox::focusInEvent(QFocusEvent* e) {
     QListWidget::focusInEvent(e);
-    if (!AccessibilityListens()) return;
+    if (!QAccessible::isActive()) return;
     QMetaObject::invokeMethod(
         this,
         [this] {
             if (!hasFocus() || currentRow() < 0) return;
             QAccessibleEvent focus(this, QAccessible::Focus);
             focus.setChild(currentRow());
-            TellAssistiveTechnology(focus);
+            QAccessible::updateAccessibility(&focus);
         },
         Qt::QueuedConnection);
 }
@@ -131,10 +130,10 @@ void TListBox::TellOutcome(const QString& outcome) {
     }
     item(row)->setData(Qt::AccessibleDescriptionRole, outcome);
     FDescribedIndex = row;
-    if (AccessibilityListens()) {
+    if (QAccessible::isActive()) {
         QAccessibleEvent described(this, QAccessible::DescriptionChanged);
         described.setChild(row);
-        TellAssistiveTechnology(described);
+        QAccessible::updateAccessibility(&described);
     }
 }
 
@@ -142,9 +141,9 @@ void TListBox::ForgetOutcome() {
     const int row = std::exchange(FDescribedIndex, -1);
     if (row < 0 || row >= count()) return;
     item(row)->setData(Qt::AccessibleDescriptionRole, QVariant());
-    if (AccessibilityListens()) {
+    if (QAccessible::isActive()) {
         QAccessibleEvent described(this, QAccessible::DescriptionChanged);
         described.setChild(row);
-        TellAssistiveTechnology(described);
+        QAccessible::updateAccessibility(&described);
     }
 }

@@ -8,10 +8,13 @@
 
 #include <QListWidget>
 
+#include "platform/widgets/Bounds.h"
 #include "platform/widgets/Control.h"
 
 class TListBox : public QListWidget, public IControl {
     Q_OBJECT
+    Q_CLASSINFO("LayoutCoordinates", "Left Top")
+    Q_CLASSINFO("LayoutSizes", "Width Height ItemHeight")
 public:
     Q_PROPERTY(int Left READ Left WRITE SetLeft)
     Q_PROPERTY(int Top READ Top WRITE SetTop)
@@ -27,10 +30,10 @@ public:
     int Top() const { return y(); }
     int Width() const { return width(); }
     int Height() const { return height(); }
-    void SetLeft(int v) { move(v, y()); }
-    void SetTop(int v) { move(x(), v); }
-    void SetWidth(int v) { resize(v, height()); }
-    void SetHeight(int v) { resize(width(), v); }
+    void SetLeft(int v) { move(CoordinateBounds.Clamp(v), y()); }
+    void SetTop(int v) { move(x(), CoordinateBounds.Clamp(v)); }
+    void SetWidth(int v) { resize(SizeBounds.Clamp(v), height()); }
+    void SetHeight(int v) { resize(width(), SizeBounds.Clamp(v)); }
 
     int ItemHeight() const { return FItemHeight; }
     void SetItemHeight(int v);

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -40,6 +41,26 @@ int LineOf(const char* text) {
     const QStringList lines = MainLayoutText().split(u'\n');
     for (int i = 0; i < lines.size(); ++i)
         if (lines[i].contains(QLatin1String(text))) return i + 1;
+    return 0;
+}
+
+// The real layout with one line of one component's block replaced.
+std::function<QString(const QString&)> ReplaceIn(const char* component, const char* from, const char* to) {
+    return [component, from, to](const QString& layout) {
+        const qsizetype block = layout.indexOf(QStringLiteral("  object %1:").arg(QLatin1String(component)));
+        const qsizetype at = block < 0 ? -1 : layout.indexOf(QLatin1String(from), block);
+        EXPECT_GE(at, 0) << component << ": " << from;
+        return at < 0 ? layout : QString(layout).replace(at, qsizetype(std::strlen(from)), QLatin1String(to));
+    };
+}
+
+// The line of the real layout on which text first appears in a component's block.
+int LineIn(const char* component, const char* text) {
+    const QStringList lines = MainLayoutText().split(u'\n');
+    const qsizetype block = lines.indexOf(QStringLiteral("  object %1: ").arg(QLatin1String(component)) +
+                                          QLatin1String(std::strncmp(component, "Lst", 3) == 0 ? "TListBox" : "TCuLabel"));
+    for (qsizetype i = block; block >= 0 && i < lines.size(); ++i)
+        if (lines[i].contains(QLatin1String(text))) return int(i + 1);
     return 0;
 }
 
@@ -80,6 +101,29 @@ const RegressionCase kCases[] = {
     {"ComponentMissing", WithoutComponent("LstTV"), "the window has no component 'LstTV'", -1},
     // Nesting without a bound ran out of stack.
     {"DeepNesting", [](const QString&) { return Nested(4000); }, "components nested more than 16 deep", 17},
+    // Geometry beyond what X11 holds loaded: a window 2147483647 pixels wide
+    // took a minute to make, a label that wide over a second to paint, and
+    // gradients that wide overflowed 32-bit arithmetic.
+    {"LabelWidthIntMax", ReplaceIn("lblEV", "    Width = 209\n", "    Width = 2147483647\n"),
+     "'Width' must lie between 0 and 32767", LineIn("lblEV", "    Width = 209")},
+    {"LabelWidthIntMin", ReplaceIn("lblEV", "    Width = 209\n", "    Width = -2147483648\n"),
+     "'Width' must lie between 0 and 32767", LineIn("lblEV", "    Width = 209")},
+    {"LabelWidthNineMillion", ReplaceIn("lblCom", "    Width = 209\n", "    Width = 9000000\n"),
+     "'Width' must lie between 0 and 32767", LineIn("lblCom", "    Width = 209")},
+    {"LabelHeightIntMax", ReplaceIn("lblUrl", "    Height = 17\n", "    Height = 2147483647\n"),
+     "'Height' must lie between 0 and 32767", LineIn("lblUrl", "    Height = 17")},
+    {"ItemHeightIntMax", ReplaceIn("LstAV", "    ItemHeight = 12\n", "    ItemHeight = 2147483647\n"),
+     "'ItemHeight' must lie between 0 and 32767", LineIn("LstAV", "    ItemHeight = 12")},
+    {"ClientWidthIntMax", Replace("  ClientWidth = 240\n", "  ClientWidth = 2147483647\n"),
+     "'ClientWidth' must lie between 0 and 32767", LineOf("  ClientWidth = 240")},
+    {"ListWidth40000", ReplaceIn("LstISO", "    Width = 65\n", "    Width = 40000\n"),
+     "'Width' must lie between 0 and 32767", LineIn("LstISO", "    Width = 65")},
+    {"ShadowMarginIntMax", ReplaceIn("lblEV", "    ShadowMargin = 1\n", "    ShadowMargin = 2147483647\n"),
+     "'ShadowMargin' must lie between -32768 and 32767", LineIn("lblEV", "    ShadowMargin = 1")},
+    {"KintouSpacingIntMin", ReplaceIn("lblCom", "    KintouSpacing = 10\n", "    KintouSpacing = -2147483648\n"),
+     "'KintouSpacing' must lie between -32768 and 32767", LineIn("lblCom", "    KintouSpacing = 10")},
+    // Within the bounds, wide as it is: a window.
+    {"LabelWidth30000", ReplaceIn("lblEV", "    Width = 209\n", "    Width = 30000\n"), "", 0},
     // Other line breaks than LF: a window all the same, or an error that
     // names a line that is there.
     {"CarriageReturnLines", [](const QString& layout) { return QString(layout).replace(u'\n', u'\r'); }, "", 0},

@@ -312,8 +312,8 @@ TEST_F(ShownWindow, TabIntoAListPutsTheFocusOnItsSelectedItem) {
     Heard heard;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form->LstAV);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.Of(QAccessible::Focus).isEmpty(); }));
-    const HeardEvent focus = heard.Of(QAccessible::Focus).first();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !heard.OfItems(QAccessible::Focus).isEmpty(); }));
+    const HeardEvent focus = heard.OfItems(QAccessible::Focus).first();
     EXPECT_EQ(focus.object, form->LstAV);
     EXPECT_EQ(focus.child, 14);
     EXPECT_EQ(focus.name, "F5.6");

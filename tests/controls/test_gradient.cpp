@@ -155,6 +155,20 @@ TEST(GradientsCanvas, ZeroHeightSetsThePenButPaintsNothing) {
         for (int x = 0; x < 5; ++x) EXPECT_EQ(image.pixel(x, y), kUntouched);
 }
 
+// The widest gradients: where a channel's difference times the last line's
+// number first passes 2^31 (255 x 8421505 for two colours, twice as many
+// lines for three), the last line still has exactly the end colour. No
+// pixel is painted at a height of 0, so only the pen shows it.
+TEST(GradientsCanvas, TheWidestStillEndOnTheEndColour) {
+    QImage image(1, 1, QImage::Format_RGB32);
+    QPainter painter(&image);
+    TCanvas canvas(&painter);
+    DrawGradationHorz(canvas, 8421506, 0, clBlack, clWhite);
+    EXPECT_EQ(canvas.Pen.Color(), clWhite);
+    DrawGradationHorz3(canvas, 2 * 8421506 + 1, 0, clWhite, clBlack, clWhite);
+    EXPECT_EQ(canvas.Pen.Color(), clWhite);
+}
+
 TEST(GradientsCanvas, PenWidthIsLeftAlone) {
     QImage image(6, 2, QImage::Format_RGB32);
     image.fill(kUntouched);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// What assistive technology is told, recorded in process: while a Heard
-// exists, the program believes a screen reader listens, and every event the
-// program tells it is kept here, with what the object was at that moment.
+// What assistive technology hears, recorded in process: while a Heard
+// exists, the toolkit believes a screen reader listens, as it does when
+// one has asked over AT-SPI, and every event that reaches assistive
+// technology is kept here, with what the object was at that moment. That
+// is what the program tells and what the toolkit tells by itself.
 #pragma once
 
 #include <QAccessible>
@@ -26,5 +28,12 @@ public:
     QList<HeardEvent> events;
     // The events of one type, in order.
     QList<HeardEvent> Of(QAccessible::Event type) const;
+    // The events of one type told of an item of an object (a list's row),
+    // in order: the toolkit tells the focus of the list itself too.
+    QList<HeardEvent> OfItems(QAccessible::Event type) const;
     void Clear() { events.clear(); }
+
+private:
+    static void Record(QAccessibleEvent* event);
+    QAccessible::UpdateHandler FPrevious;
 };

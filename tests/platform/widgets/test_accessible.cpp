@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/widgets/Accessible.h"
+#include "platform/widgets/Announce.h"
 #include "platform/widgets/CustomLabel.h"
 #include "platform/widgets/Form.h"
 #include "tests/support/Heard.h"

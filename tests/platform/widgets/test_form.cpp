@@ -79,6 +79,20 @@ TEST_F(ScaledForm, OtherDpiScalesFontThenControlsByTheTextHeight) {
     EXPECT_EQ(list->ItemHeight(), 18);  // rows grow with the text
 }
 
+// Scaled however far, the window, its controls and their fonts stay within
+// what a window can hold: coordinates and sizes up to 32767, fonts up to
+// 1000 pixels high.
+TEST_F(ScaledForm, ScalingStaysWithinTheBounds) {
+    form.ScaleBy(5000, 1);
+    EXPECT_EQ(form.ClientWidth(), 32767);
+    EXPECT_EQ(form.ClientHeight(), 32767);
+    EXPECT_EQ(form.size(), QSize(32767, 32767));
+    EXPECT_EQ(label->geometry(), QRect(32767, 32767, 32767, 32767));
+    EXPECT_EQ(label->Font()->Height(), -1000);
+    EXPECT_EQ(list->geometry(), QRect(32767, 32767, 32767, 32767));
+    EXPECT_EQ(list->ItemHeight(), 32767);
+}
+
 TEST(FormWindow, FixedSingleFrameHasNoMaximiseAndCanStayOnTop) {
     TForm form;
     form.SetClientWidth(240);

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <string>
+#include <vector>
 
 #include "platform/widgets/Form.h"
 #include "platform/widgets/LayoutReader.h"
@@ -157,6 +158,79 @@ const BadCase kBad[] = {
     {"DuplicateName", "object F: TTestForm\n  object A: TListBox\n  end\n  object A: TListBox\n  end\nend\n", 4,
      "named 'A' exists already"},
 };
+
+// Geometry within what the X11 protocol holds (coordinates and sizes in 16
+// bits), fonts within a sane height: each limit, and one past it, refused
+// with the property and its line.
+struct LimitCase {
+    std::string name;
+    QString text;
+    int line;         // of the value
+    QString refusal;  // empty where the value is taken
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<LimitCase> LimitCases() {
+    struct Figure {
+        bool onForm;  // else on the list
+        const char* property;
+        int low, high;
+    };
+    const Figure figures[] = {
+        {true, "Left", -32768, 32767},      {true, "Top", -32768, 32767},
+        {true, "ClientWidth", 0, 32767},    {true, "ClientHeight", 0, 32767},
+        {true, "Font.Height", -1000, 1000}, {false, "Left", -32768, 32767},
+        {false, "Top", -32768, 32767},      {false, "Width", 0, 32767},
+        {false, "Height", 0, 32767},        {false, "ItemHeight", 0, 32767},
+    };
+    std::vector<LimitCase> cases;
+    for (const Figure& f : figures) {
+        const struct {
+            const char* name;
+            long long value;
+            bool taken;
+        } values[] = {{"AtLow", f.low, true},
+                      {"PastLow", f.low - 1LL, false},
+                      {"AtHigh", f.high, true},
+                      {"PastHigh", f.high + 1LL, false}};
+        const QString property = QLatin1String(f.property);
+        for (const auto& v : values) {
+            const QString line = QStringLiteral("%1 = %2\n").arg(property).arg(v.value);
+            const QString text = QStringLiteral("object F: TTestForm\n%1  object List1: TListBox\n%2  end\n"
+                                                "  object Thing: TTestThing\n  end\nend\n")
+                                     .arg(f.onForm ? QStringLiteral("  ") + line : QString(),
+                                          f.onForm ? QString() : QStringLiteral("    ") + line);
+            const QString refusal = v.taken ? QString()
+                                            : QStringLiteral("'%1' must lie between %2 and %3")
+                                                  .arg(property)
+                                                  .arg(f.low)
+                                                  .arg(f.high);
+            const QString name = QLatin1String(f.onForm ? "Form" : "List") + QString(property).remove(u'.') +
+                                 QLatin1String(v.name);
+            cases.push_back({name.toStdString(), text, f.onForm ? 2 : 3, refusal});
+        }
+    }
+    return cases;
+}
+
+class GeometryLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(GeometryLimits, EachLimitTakenAndOnePastItRefused) {
+    const LimitCase& c = GetParam();
+    TTestForm form;
+    TLayoutError error;
+    const bool read = ReadLayout(&form, c.text, kClasses, &error);
+    if (c.refusal.isEmpty()) {
+        EXPECT_TRUE(read) << error.ToString().toStdString();
+    } else {
+        ASSERT_FALSE(read);
+        EXPECT_EQ(error.ToString(), QStringLiteral("layout line %1: %2").arg(c.line).arg(c.refusal));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutReader, GeometryLimits, ::testing::ValuesIn(LimitCases()),
+                         [](const auto& info) { return info.param.name; });
 
 class LayoutErrors : public ::testing::TestWithParam<BadCase> {};
 

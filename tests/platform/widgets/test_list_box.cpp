@@ -181,9 +181,8 @@ TEST_F(Outcomes, TheFocusGoesOnToTheCurrentItem) {
     QApplication::processEvents();
     heard.Clear();
     list.setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.Of(QAccessible::Focus).isEmpty() &&
-                                             heard.Of(QAccessible::Focus).last().child >= 0; }));
-    const QList<HeardEvent> focus = heard.Of(QAccessible::Focus);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !heard.OfItems(QAccessible::Focus).isEmpty(); }));
+    const QList<HeardEvent> focus = heard.OfItems(QAccessible::Focus);
     ASSERT_EQ(focus.size(), 1);
     EXPECT_EQ(focus.last().object, &list);
     EXPECT_EQ(focus.last().child, 1);
@@ -194,7 +193,7 @@ TEST_F(Outcomes, TheFocusGoesOnToTheCurrentItem) {
     list.setFocus(Qt::TabFocusReason);
     list.clearFocus();
     QApplication::processEvents();
-    EXPECT_TRUE(heard.Of(QAccessible::Focus).isEmpty());
+    EXPECT_TRUE(heard.OfItems(QAccessible::Focus).isEmpty());
 }
 
 TEST(ListBox, RowsAreItemHeightHigh) {
