@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QFontInfo>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
