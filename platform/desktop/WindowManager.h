@@ -42,8 +42,12 @@ struct TMappingRequest {
     // Once the window is managed, ask again for _NET_WM_STATE_ABOVE when
     // the window manager has dropped it.
     bool KeepAbove = false;
-    // The longest wait for the answer, counted from the request.
-    std::chrono::milliseconds Bound{50};
+    // The longest wait for the answer, counted from the request. A window
+    // manager that answers, or passes over the request, ends the wait at
+    // once; the bound is reached only where it is slow to handle anything,
+    // as on a machine busy with other work, and keeps a hung one from
+    // holding the window back for long.
+    std::chrono::milliseconds Bound{1000};
     // Called once, as soon as the window manager has framed the mapped
     // window, with what it made of it: the frame told before mapping may
     // differ, and a guessed one often does.
