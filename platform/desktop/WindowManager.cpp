@@ -245,7 +245,11 @@ private:
         if (readState) {
             FKeepAbove = false;
             const std::vector<uint32_t> states = state.Items().value_or(std::vector<uint32_t>{});
-            if (std::find(states.begin(), states.end(), FAtoms.NetWmStateAbove) == states.end()) {
+            // Asked again only while the window still wants to stay on top:
+            // the user may have taken that back since it was shown.
+            const auto* window = qobject_cast<const QWindow*>(parent());
+            const bool wanted = window && window->flags().testFlag(Qt::WindowStaysOnTopHint);
+            if (wanted && std::find(states.begin(), states.end(), FAtoms.NetWmStateAbove) == states.end()) {
                 // _NET_WM_STATE_ADD, from an application
                 SendToRoot(FAtoms.NetWmState, 1, FAtoms.NetWmStateAbove, 0, 1);
                 xcb_flush(FConn);
