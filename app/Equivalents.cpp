@@ -218,3 +218,7 @@ void TEquivalentsWindow::showEvent(QShowEvent* e) {
     }
     QDialog::showEvent(e);
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_Equivalents.cpp"

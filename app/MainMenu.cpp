@@ -116,3 +116,7 @@ void TMainMenu::ShowAbout() {
     FAbout->raise();
     FAbout->activateWindow();
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_MainMenu.cpp"

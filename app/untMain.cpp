@@ -172,3 +172,7 @@ void TfrmMain::CopyResult() {
     QGuiApplication::clipboard()->setText(line);
     Announce(this, tr("Result copied to the clipboard"));
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_untMain.cpp"

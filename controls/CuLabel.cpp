@@ -243,3 +243,7 @@ void TCuLabel::PaintBorder(TCanvas& canvas, int w, int h) {
             break;
     }
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_CuLabel.cpp"

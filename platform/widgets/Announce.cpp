@@ -20,3 +20,7 @@ void Announce(QWidget* from, const QString& message) {
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_Announce.cpp"

@@ -83,3 +83,7 @@ void TCaptionBar::paintEvent(QPaintEvent*) {
 void TCaptionBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && window()->windowHandle()) window()->windowHandle()->startSystemMove();
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_CaptionBar.cpp"

@@ -249,3 +249,7 @@ void TCustomLabel::focusOutEvent(QFocusEvent* e) {
     update();
     QWidget::focusOutEvent(e);
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_CustomLabel.cpp"

@@ -69,3 +69,7 @@ QFont TFont::ToQFont() const {
     f.setStrikeOut(FStyle.testFlag(fsStrikeOut));
     return f;
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_Font.cpp"

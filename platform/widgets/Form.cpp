@@ -265,3 +265,7 @@ void TForm::closeEvent(QCloseEvent* e) {
     if (action == caNone) e->ignore();
     else QWidget::closeEvent(e);
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_Form.cpp"

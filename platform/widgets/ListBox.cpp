@@ -147,3 +147,7 @@ void TListBox::ForgetOutcome() {
         QAccessible::updateAccessibility(&described);
     }
 }
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_ListBox.cpp"
