@@ -31,9 +31,27 @@ run_tests() {
   scripts/run-tests.sh "$build"
 }
 
+# Runs two commands side by side, the second's output kept in a file and
+# shown only if it fails; fails if either does.
+beside() {  # beside LOG COMMAND1 -- COMMAND2...
+  local log=$1 first=() status=0
+  shift
+  while [ "$1" != "--" ]; do first+=("$1"); shift; done
+  shift
+  "$@" > "$log" 2>&1 &
+  local other=$!
+  "${first[@]}" || status=$?
+  if ! wait $other; then
+    cat "$log" >&2
+    status=1
+  fi
+  return $status
+}
+
+# The tests keep both cores busy, but not all the time: the next build, and
+# the fuzzing, fill the gaps. The tests hold under such load, as they must
+# on a user's busy machine.
 stage "packages" scripts/ensure-deps.sh test
 stage "build, GCC release" build_shipped
-stage "tests" run_tests
-stage "build, clang sanitizers" scripts/build-sanitized.sh
-stage "tests, sanitizers" scripts/test-sanitized.sh
-stage "fuzzing" scripts/fuzz-layout.sh
+stage "tests; clang build beside" beside "$build-sanitized.log" run_tests -- scripts/build-sanitized.sh
+stage "sanitizer tests; fuzzing" beside "$build-sanitized/fuzz.log" scripts/test-sanitized.sh -- scripts/fuzz-layout.sh
