@@ -4,14 +4,13 @@
 # names the seed, and --gtest_random_seed=N repeats an order), so that what
 # one test leaves behind fails another instead of going unseen. A run in
 # which a test was skipped and none failed ends with status 77, which CTest
-# counts as skipped, never as passed (tests/support/Skips.cpp). The label
+# counts as skipped, never as passed (tests/support/Skips.h). The label
 # unit marks what needs no display server, window manager, screen reader or
 # network. Arguments after the target go to the program (--gtest_filter=...).
 if(NOT TARGET lumeno_gtest_skips)
-  add_library(lumeno_gtest_skips STATIC ${LUMENO_SOURCE_ROOT}/tests/support/Skips.h
-                                        ${LUMENO_SOURCE_ROOT}/tests/support/Skips.cpp)
-  target_include_directories(lumeno_gtest_skips PUBLIC ${LUMENO_SOURCE_ROOT})
-  target_link_libraries(lumeno_gtest_skips PUBLIC GTest::gtest PRIVATE lumeno_warnings)
+  add_library(lumeno_gtest_skips INTERFACE ${LUMENO_SOURCE_ROOT}/tests/support/Skips.h)
+  target_include_directories(lumeno_gtest_skips INTERFACE ${LUMENO_SOURCE_ROOT})
+  target_link_libraries(lumeno_gtest_skips INTERFACE GTest::gtest)
   # The entry of a test program without the toolkit.
   add_library(lumeno_gtest_main STATIC ${LUMENO_SOURCE_ROOT}/tests/support/GTestMain.cpp)
   target_link_libraries(lumeno_gtest_main PUBLIC lumeno_gtest_skips PRIVATE lumeno_warnings)

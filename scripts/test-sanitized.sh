@@ -15,8 +15,9 @@ export UBSAN_OPTIONS="log_path=$reports/ubsan:halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 status=0
 # What reads only the sources or checks the shipped build's package ran in
-# that build (label once).
-scripts/run-tests.sh "$build" -LE once || status=$?
+# that build (label once). The shipped build's tests ran in random order;
+# here the longest start first, so that the others fill in beside them.
+ORDER=cost scripts/run-tests.sh "$build" -LE once || status=$?
 if compgen -G "$reports/*" >/dev/null; then
   echo "sanitizer reports:" >&2
   cat "$reports"/* >&2

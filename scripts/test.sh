@@ -53,5 +53,5 @@ beside() {  # beside LOG COMMAND1 -- COMMAND2...
 # on a user's busy machine.
 stage "packages" scripts/ensure-deps.sh test
 stage "build, GCC release" build_shipped
-stage "tests; clang build beside" beside "$build-sanitized.log" run_tests -- scripts/build-sanitized.sh
+stage "tests; clang build beside" beside "$build/clang-build.log" run_tests -- scripts/build-sanitized.sh
 stage "sanitizer tests; fuzzing" beside "$build-sanitized/fuzz.log" scripts/test-sanitized.sh -- scripts/fuzz-layout.sh
