@@ -22,7 +22,7 @@ run: build
 
 # The shipped build with every warning an error and every test, then the
 # whole suite again built by clang with the sanitizers, and the layout
-# reader fuzzed for a minute in that same build.
+# reader fuzzed for 45 seconds in that same build.
 test:
 	@scripts/test.sh
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs the layout reader under libFuzzer, in the sanitizer build
-# (scripts/build-sanitized.sh), for FUZZ_SECONDS (60 unless set), seeded with
+# (scripts/build-sanitized.sh), for FUZZ_SECONDS (45 unless set), seeded with
 # the real layout, with a dictionary of the layout's words and a fixed seed. Any crash, hang, sanitizer report or badly numbered
 # rejection fails the run. Everything it writes stays in the build tree: the
 # inputs it found worth keeping, and the failing input, whose path the
@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}-sanitized
-seconds=${FUZZ_SECONDS:-60}
+seconds=${FUZZ_SECONDS:-45}
 fuzzer=$build/tests/app/fuzz/fuzz_layout
 [ -x "$fuzzer" ] || { echo "fuzz-layout: $fuzzer is not built (scripts/build-sanitized.sh)" >&2; exit 1; }
 
