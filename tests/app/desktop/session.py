@@ -155,8 +155,8 @@ class XClients:
         except error.BadWindow:
             return None
 
-    def find_client(self, title=TITLE):
-        """The client window with the title, anywhere below the root, or None."""
+    def find_window(self, matches):
+        """The first window below the root that matches, or None."""
         pending = [self.root]
         while pending:
             window = pending.pop()
@@ -165,10 +165,14 @@ class XClients:
             except error.BadWindow:
                 continue
             for child in children:
-                if self.name_of(child) == title:
+                if matches(child):
                     return child
                 pending.append(child)
         return None
+
+    def find_client(self, title=TITLE):
+        """The client window with the title, anywhere below the root, or None."""
+        return self.find_window(lambda window: self.name_of(window) == title)
 
     def wait_for_client(self, title=TITLE, timeout=BOUND):
         return wait_for(lambda: self.find_client(title), timeout, what='the window "%s"' % title)
@@ -178,22 +182,14 @@ class XClients:
         and the process id it gives the window manager; None when it has
         none (any more)."""
         pid_atom = self.atom('_NET_WM_PID')
-        pending = [self.root]
-        while pending:
-            window = pending.pop()
+
+        def matches(window):
             try:
-                children = window.query_tree().children
+                owner = window.get_full_property(pid_atom, Xatom.CARDINAL)
             except error.BadWindow:
-                continue
-            for child in children:
-                try:
-                    owner = child.get_full_property(pid_atom, Xatom.CARDINAL)
-                except error.BadWindow:
-                    continue
-                if owner and owner.value[0] == pid and self.name_of(child) == TITLE:
-                    return child
-                pending.append(child)
-        return None
+                return False
+            return bool(owner) and owner.value[0] == pid and self.name_of(window) == TITLE
+        return self.find_window(matches)
 
     def ask_to_close(self, client):
         """What a window manager sends when the window's close button is
