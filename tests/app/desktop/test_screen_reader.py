@@ -314,9 +314,12 @@ class WhatOrcaSpeaks(unittest.TestCase):
         self.step('start', self.start('C.UTF-8'), START)
         self.step('Shift+F10', self.key('shift+F10'), [])
         self.step('Down in the menu', self.key('Down'), ['Equivalent exposures…'])
-        # The table opens at the current pair, which is marked.
-        self.step('Enter', self.key('Return'),
-                  ['Equivalent exposures dialog', 'F5.6', '1/500', 'EV 14.0', 'current setting'])
+        # The table opens at the current pair, which is marked. Orca speaks
+        # the mark after the whole row or after the cell with the focus,
+        # depending on its version, so the mark's place is not asserted.
+        mark = self.key('Return')
+        self.step('Enter', mark, ['Equivalent exposures dialog', 'F5.6', '1/500', 'EV 14.0'])
+        self.step('Enter, the mark', mark, ['Equivalent exposures dialog', 'current setting'])
         self.step('Down in the table', self.key('Down'), ['F6.3', '1/400', 'EV 14.0'])
 
     def click_row(self, list_name, row):
