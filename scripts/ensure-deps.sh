@@ -22,7 +22,7 @@ run=(
 test=(
   "${run[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev fonts-dejavu-core qt6-base-private-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev llvm
   xvfb xauth x11-utils imagemagick
   openbox fluxbox fvwm awesome i3-wm weston xwayland python3 python3-xlib
   dbus at-spi2-core python3-pyatspi

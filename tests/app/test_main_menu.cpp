@@ -147,11 +147,17 @@ TEST_F(MainMenu, ShiftF10OpensItAtTheFocus) {
 // Every item works from the open menu, by mouse and by keyboard.
 TEST_F(MainMenu, EachItemByMouseAndByKeyboard) {
     Show();
+    // As a user's: the pointer is where the menu opens, then moves to the
+    // item and clicks it. A menu takes no release where the pointer has not
+    // moved since it opened, since that is the end of the click that opened it.
     const auto byMouse = [this](QAction* a) {
+        QTest::mouseMove(form->windowHandle(), {10, 10});
         menu->Popup({10, 10});
         QMenu* open = OpenMenu();
         ASSERT_TRUE(open);
-        QTest::mouseClick(open, Qt::LeftButton, {}, open->actionGeometry(a).center());
+        const QPoint item = open->actionGeometry(a).center();
+        QTest::mouseMove(open->windowHandle(), item);
+        QTest::mouseClick(open->windowHandle(), Qt::LeftButton, {}, item);
     };
     const auto byKeyboard = [this](QAction* a) {
         menu->Popup({10, 10});
