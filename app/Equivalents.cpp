@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLocale>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -23,8 +22,6 @@
 namespace {
 // Between the two windows' frames.
 constexpr int kGap = 8;
-
-std::string EquivalentsDecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
 }  // namespace
 
 QPoint OuterPositionBeside(const QRect& other, const QSize& outer, const QRect& area) {
@@ -49,7 +46,7 @@ void TEquivalentsModel::Rebuild(int tv, int av, int iso) {
                                       });
     if (!samePairs) beginResetModel();
     FRows.swap(FNext);
-    const std::string separator = EquivalentsDecimalSeparator();
+    const std::string separator = DecimalSeparator();
     FTexts.resize(FRows.size() * colCount);
     FCurrentRow = -1;
     for (std::size_t r = 0; r < FRows.size(); ++r) {

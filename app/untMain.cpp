@@ -88,9 +88,7 @@ std::unique_ptr<TfrmMain> CreateMainForm(const QString& layout, QString* error) 
     return form;
 }
 
-namespace {
 std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
-}  // namespace
 
 void TfrmMain::FormCreate(QObject*) {
     SetEvTables();

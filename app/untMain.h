@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 #include "controls/CuLabel.h"
 #include "platform/widgets/Form.h"
@@ -63,6 +64,9 @@ public:
 
 // The one main window while it exists.
 extern TfrmMain* frmMain;
+
+// The user's locale's decimal separator, as the window's figures show it.
+std::string DecimalSeparator();
 
 // The classes the main window's layout may name.
 const TLayoutRegistry& MainLayoutClasses();

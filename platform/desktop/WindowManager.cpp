@@ -345,8 +345,8 @@ void TMappingWatch::Watch(const TAnswer& answer) {
     FPhase = TPhase::Watching;
     if (answer.ManagerRuns) {
         // What the window manager tells before mapping is its estimate, and
-        // may be wrong (fluxbox counts a resize handle that it leaves off a
-        // window of fixed size): the frame is read once more after mapping.
+        // may be wrong (a resize handle counted that a window of fixed size
+        // does not get): the frame is read once more after mapping.
         if (FRequest.AskFrame) FFrameWatch = answer.Forecast.Told ? TFrameWatch::Told : TFrameWatch::Guessed;
         FKeepAbove = FRequest.KeepAbove;
     }

@@ -145,6 +145,12 @@ class XClients:
     def atom(self, name):
         return self.display.intern_atom(name)
 
+    def atom_names(self, window, name):
+        """The names in a window's list of atoms, such as _NET_WM_STATE;
+        empty where it has none."""
+        prop = window.get_full_property(self.atom(name), Xatom.ATOM)
+        return {self.display.get_atom_name(a) for a in (prop.value if prop else [])}
+
     def name_of(self, window):
         try:
             prop = window.get_full_property(self.atom('_NET_WM_NAME'), self.atom('UTF8_STRING'))
@@ -286,8 +292,7 @@ class XSession(XClients):
 
     def supported(self):
         """The names the window manager lists in _NET_SUPPORTED."""
-        prop = self.root.get_full_property(self.atom('_NET_SUPPORTED'), Xatom.ATOM)
-        return {self.display.get_atom_name(a) for a in (prop.value if prop else [])}
+        return self.atom_names(self.root, '_NET_SUPPORTED')
 
     def next_event(self, timeout):
         """The next event of this connection, waiting for it at most timeout

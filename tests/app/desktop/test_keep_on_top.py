@@ -12,7 +12,7 @@ import os
 import subprocess
 import unittest
 
-from Xlib import X, Xatom
+from Xlib import X
 
 from session import XSession, main, wait_for
 
@@ -20,10 +20,6 @@ MANAGERS = os.environ.get('LUMENO_WINDOW_MANAGERS', 'openbox').split()
 
 
 class KeepOnTop(unittest.TestCase):
-    def states(self, session, client):
-        prop = client.get_full_property(session.atom('_NET_WM_STATE'), Xatom.ATOM)
-        return {session.display.get_atom_name(a) for a in (prop.value if prop else [])}
-
     def where(self, session, client):
         """The client's place on the screen and its frame's geometry."""
         at = client.translate_coords(session.root, 0, 0)
@@ -43,10 +39,14 @@ class KeepOnTop(unittest.TestCase):
             client = session.wait_for_client()
             wait_for(lambda: session.painted(client), what='the window content')
             frame = session.frame_of(client)
+
+            def states():
+                return session.atom_names(client, '_NET_WM_STATE')
+
             client.change_attributes(event_mask=X.PropertyChangeMask | X.StructureNotifyMask)
             events = []
             session.settle(client, events.append)
-            wait_for(lambda: '_NET_WM_STATE_ABOVE' in self.states(session, client), 10,
+            wait_for(lambda: '_NET_WM_STATE_ABOVE' in states(), 10,
                      what='the window to be kept above at first')
             place = self.where(session, client)
             # The frame and the client as they are: what happens to them from
@@ -59,8 +59,8 @@ class KeepOnTop(unittest.TestCase):
                     def told():
                         while session.display.pending_events():
                             events.append(session.display.next_event())
-                        return ('_NET_WM_STATE_ABOVE' in self.states(session, client)) == above
-                    wait_for(told, what=lambda: 'above=%s; states %s' % (above, self.states(session, client)))
+                        return ('_NET_WM_STATE_ABOVE' in states()) == above
+                    wait_for(told, what=lambda: 'above=%s; states %s' % (above, states()))
                     session.settle(client, events.append)
                     self.assertEqual(session.find_client().id, client.id, 'the same native window')
                     self.assertEqual(session.frame_of(client).id, frame.id, 'the same frame')

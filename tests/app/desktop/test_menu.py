@@ -46,10 +46,6 @@ class ContextMenu(unittest.TestCase):
                 menus.append(window)
         return menus
 
-    def states(self, client):
-        prop = client.get_full_property(self.session.atom('_NET_WM_STATE'), Xatom.ATOM)
-        return {self.session.display.get_atom_name(a) for a in (prop.value if prop else [])}
-
     def outer(self, client):
         """The visible frame's rectangle: left, top, right, bottom."""
         left, right, top, bottom = client.get_full_property(self.session.atom('_NET_FRAME_EXTENTS'),
@@ -93,7 +89,7 @@ class ContextMenu(unittest.TestCase):
         self.assertEqual(main[1], beside[1], 'level with the window')
         transient = companion.get_wm_transient_for()
         self.assertEqual(transient.id if transient else None, self.client.id)
-        self.assertIn('_NET_WM_STATE_ABOVE', self.states(companion))
+        self.assertIn('_NET_WM_STATE_ABOVE', self.session.atom_names(companion, '_NET_WM_STATE'))
         # Keep on top off, from the keyboard in the main window: neither
         # window is kept above any longer.
         self.xdotool('windowactivate', '--sync', str(self.client.id))
@@ -101,7 +97,8 @@ class ContextMenu(unittest.TestCase):
         wait_for(self.popup_menus, what='the menu')
         self.xdotool('key', 'k')
         for window in (self.client, companion):
-            wait_for(lambda: '_NET_WM_STATE_ABOVE' not in self.states(window), what='above no more')
+            wait_for(lambda: '_NET_WM_STATE_ABOVE' not in self.session.atom_names(window, '_NET_WM_STATE'),
+                     what='above no more')
 
     def test_ctrl_q_quits(self):
         self.xdotool('key', 'ctrl+q')

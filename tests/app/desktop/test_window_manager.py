@@ -32,10 +32,6 @@ class WindowManagerHints(unittest.TestCase):
         self.assertIsNotNone(prop, name)
         return prop.value.decode('utf-8')
 
-    def atoms(self, window, name):
-        prop = window.get_full_property(self.session.atom(name), Xatom.ATOM)
-        return {self.session.display.get_atom_name(a) for a in (prop.value if prop else [])}
-
     def test_title_and_icon_name(self):
         self.assertEqual(self.text('WM_NAME', 'STRING'), TITLE)
         self.assertEqual(self.text('_NET_WM_NAME', 'UTF8_STRING'), TITLE)
@@ -46,7 +42,7 @@ class WindowManagerHints(unittest.TestCase):
         hints = self.client.get_wm_normal_hints()
         self.assertEqual((hints.min_width, hints.min_height), (240, 355))
         self.assertEqual((hints.max_width, hints.max_height), (240, 355))
-        allowed = self.atoms(self.client, '_NET_WM_ALLOWED_ACTIONS')
+        allowed = self.session.atom_names(self.client, '_NET_WM_ALLOWED_ACTIONS')
         self.assertIn('_NET_WM_ACTION_CLOSE', allowed)
         self.assertIn('_NET_WM_ACTION_MINIMIZE', allowed)
         self.assertNotIn('_NET_WM_ACTION_RESIZE', allowed)
@@ -56,7 +52,7 @@ class WindowManagerHints(unittest.TestCase):
 
     def test_stays_above_an_ordinary_window_that_is_raised_and_active(self):
         s = self.session
-        self.assertIn('_NET_WM_STATE_ABOVE', self.atoms(self.client, '_NET_WM_STATE'))
+        self.assertIn('_NET_WM_STATE_ABOVE', self.session.atom_names(self.client, '_NET_WM_STATE'))
         other = s.root.create_window(0, 0, 600, 500, 0, s.display.screen().root_depth,
                                      background_pixel=s.display.screen().white_pixel)
         other.set_wm_name('Other')
