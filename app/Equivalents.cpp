@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QTableView>
@@ -15,26 +14,11 @@
 
 #include <algorithm>
 
-#include "app/untMain.h"
+#include "app/ExposureSource.h"
+#include "app/Translations.h"
+#include "calc/Exposure.h"
 #include "calc/Format.h"
-#include "platform/widgets/Form.h"
-
-namespace {
-// Between the two windows' frames.
-constexpr int kGap = 8;
-}  // namespace
-
-QPoint OuterPositionBeside(const QRect& other, const QSize& outer, const QRect& area) {
-    const int right = other.right() + 1 + kGap;
-    const int left = other.left() - kGap - outer.width();
-    int x;
-    if (right + outer.width() <= area.right() + 1) x = right;
-    else if (left >= area.left()) x = left;
-    else x = area.right() + 1 - other.right() - 1 >= other.left() - area.left() ? right : left;
-    x = std::max(area.left(), std::min(x, area.right() + 1 - outer.width()));
-    const int y = std::max(area.top(), std::min(other.top(), area.bottom() + 1 - outer.height()));
-    return {x, y};
-}
+#include "platform/widgets/Announce.h"
 
 TEquivalentsModel::TEquivalentsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -98,12 +82,11 @@ QVariant TEquivalentsModel::headerData(int section, Qt::Orientation orientation,
     }
 }
 
-TEquivalentsWindow::TEquivalentsWindow(TfrmMain* form)
-    : QDialog(form), FForm(form), FHeading(new QLabel(this)), FTable(new QTableView(this)),
+TEquivalentsWindow::TEquivalentsWindow(TForm* owner, TExposureSource* source)
+    : TCompanionWindow(owner, source), FHeading(new QLabel(this)), FTable(new QTableView(this)),
       FModel(new TEquivalentsModel(this)) {
     setObjectName(QStringLiteral("equivalents"));
     setWindowTitle(tr("Equivalent exposures"));
-    setSizeGripEnabled(false);
     FHeading->setWordWrap(true);
     FTable->setObjectName(QStringLiteral("equivalentsTable"));
     FTable->setModel(FModel);
@@ -125,14 +108,6 @@ TEquivalentsWindow::TEquivalentsWindow(TfrmMain* form)
     layout->addWidget(FTable);
     // Double-click or Enter.
     connect(FTable, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { Choose(index.row()); });
-    for (TListBox* list : {form->LstISO, form->LstAV, form->LstTV})
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] {
-            if (!FChoosing && isVisible()) Rebuild();
-        });
-    // Closes with the main window.
-    connect(form, &TForm::OnClose, this, &QWidget::close);
-    // Stays above other windows while the main window does.
-    SetStaysOnTop(this, form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // Columns as wide as their widest possible text or their heading, set
     // once: measuring the rows at every change would cost more than the
     // rest of a rebuild. As high as the main window.
@@ -148,12 +123,13 @@ TEquivalentsWindow::TEquivalentsWindow(TfrmMain* form)
     }
     FTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     width += layout->contentsMargins().left() + layout->contentsMargins().right();
-    resize(width, form->height());
+    resize(width, owner->height());
 }
 
 void TEquivalentsWindow::Rebuild() {
-    const int iso = FForm->LstISO->ItemIndex();
-    FModel->Rebuild(FForm->LstTV->ItemIndex(), FForm->LstAV->ItemIndex(), iso);
+    const TExposureSetting setting = Source()->Setting();
+    const int iso = setting.Iso;
+    FModel->Rebuild(setting.Tv, setting.Av, iso);
     const int current = FModel->CurrentRow();
     if (current < 0) {
         FHeading->clear();
@@ -161,7 +137,7 @@ void TEquivalentsWindow::Rebuild() {
     }
     //: %1 is an ISO speed (100), %2 an exposure value as the main window shows it (EV 14.0)
     FHeading->setText(tr("At ISO %1, within a sixth of a stop of %2:")
-                          .arg(FForm->LstISO->item(iso)->text(),
+                          .arg(QString::fromStdString(IsoListText(IsoTable[std::size_t(iso)])),
                                FModel->index(current, TEquivalentsModel::colEv).data().toString()));
     FTable->setCurrentIndex(FModel->index(current, 0));
     FTable->scrollTo(FModel->index(current, 0));
@@ -170,7 +146,7 @@ void TEquivalentsWindow::Rebuild() {
 bool TEquivalentsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FTable && event->type() == QEvent::FocusIn && QAccessible::isActive())
         QMetaObject::invokeMethod(this, &TEquivalentsWindow::TellFocusedCell, Qt::QueuedConnection);
-    return QDialog::eventFilter(watched, event);
+    return TCompanionWindow::eventFilter(watched, event);
 }
 
 void TEquivalentsWindow::TellFocusedCell() {
@@ -188,32 +164,25 @@ void TEquivalentsWindow::TellFocusedCell() {
 void TEquivalentsWindow::Choose(int row) {
     if (row < 0 || row >= FModel->rowCount()) return;
     const TEquivalent chosen = FModel->At(row);
-    FChoosing = true;
-    FForm->LstAV->SetItemIndex(chosen.Av);
-    FForm->LstTV->SetItemIndex(chosen.Tv);
-    FChoosing = false;
-    FForm->LstTVClick(nullptr);
-    Rebuild();
-}
-
-void TEquivalentsWindow::PlaceBesideForm() {
-    const QScreen* screen = FForm->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(QPoint(), FForm->frameGeometry().size() * 3);
-    // This window's frame is not known before it is shown: the main
-    // window's frame stands in for it.
-    const TFrameExtents f = FForm->FrameExtents();
-    const QSize outer(width() + f.Left + f.Right, height() + f.Top + f.Bottom);
-    const QPoint at = OuterPositionBeside(FForm->frameGeometry(), outer, area);
-    setGeometry(QRect(at + QPoint(f.Left, f.Top), size()));
+    TExposureSetting setting = Source()->Setting();
+    setting.Av = chosen.Av;
+    setting.Tv = chosen.Tv;
+    Source()->Choose(setting);
+    // Said as a choice in a list is: what was chosen, then what it gives.
+    const QString scene = QString::fromStdString(SceneCaption(chosen.Sum));
+    const QString gloss = SceneGloss(scene);
+    //: %1 an aperture (F8.0), %2 a shutter speed (1/250), %3 the result as the main window shows it (EV 14.0), %4 its scene
+    Announce(this, tr("%1, %2: %3, %4")
+                       .arg(FModel->index(row, TEquivalentsModel::colAperture).data().toString(),
+                            FModel->index(row, TEquivalentsModel::colShutterSpeed).data().toString(),
+                            FModel->index(row, TEquivalentsModel::colEv).data().toString(),
+                            gloss.isEmpty() ? scene : gloss));
 }
 
 void TEquivalentsWindow::showEvent(QShowEvent* e) {
-    if (!e->spontaneous()) {
-        Rebuild();
-        // The keyboard starts in the table, at the current pair.
-        FTable->setFocus(Qt::ActiveWindowFocusReason);
-    }
-    QDialog::showEvent(e);
+    TCompanionWindow::showEvent(e);
+    // The keyboard starts in the table, at the current pair.
+    if (!e->spontaneous()) FTable->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // The meta-object code of the header's classes, compiled with this file

@@ -1,29 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The equivalent exposures: a small companion window beside the main one
 // that lists every aperture and shutter-speed pair giving the same exposure
-// as the current choice at the current ISO speed, and follows the main
-// window's lists as they change. Choosing a row selects its pair there.
+// as the current setting at the current ISO speed, and follows the setting
+// as it changes. Choosing a row makes its pair the setting.
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QDialog>
 
 #include <vector>
 
+#include "app/Companion.h"
 #include "calc/Equivalents.h"
 
 class QLabel;
-class QRect;
-class QPoint;
-class QSize;
 class QTableView;
-class TfrmMain;
-
-// Where a window of the given outer size goes beside another's outer
-// rectangle, within the screen's area: right of it where it fits, else left
-// of it, else on the side with more room; its top level with the other's,
-// and kept on the screen.
-QPoint OuterPositionBeside(const QRect& other, const QSize& outer, const QRect& area);
 
 // The pairs as rows: aperture, shutter speed and EV as the main window
 // shows them; the current pair's row is bold.
@@ -52,25 +42,24 @@ private:
     int FCurrentRow = -1;
 };
 
-class TEquivalentsWindow : public QDialog {
+class TEquivalentsWindow : public TCompanionWindow {
     Q_OBJECT
 public:
-    // Follows the form's lists from now on; shown by the caller.
-    explicit TEquivalentsWindow(TfrmMain* form);
+    // Follows the source's setting from now on; shown by the caller.
+    TEquivalentsWindow(TForm* owner, TExposureSource* source);
 
     QTableView* Table() const { return FTable; }
     TEquivalentsModel* Model() const { return FModel; }
     QLabel* Heading() const { return FHeading; }
 
-    // Reads the form's three selections anew.
+    // Reads the current setting anew.
     void Rebuild();
-    // Selects the row's aperture and shutter speed in the form's lists,
-    // which then recompute as after a click.
+    // Makes the row's aperture and shutter speed the setting, and tells a
+    // screen reader the new setting and its result.
     void Choose(int row);
-    // Puts the window beside the form, on the side where it fits.
-    void PlaceBesideForm();
 
 protected:
+    void FollowSetting() override { Rebuild(); }
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,9 +68,7 @@ private:
     // focus, which the toolkit leaves at the table.
     void TellFocusedCell();
 
-    TfrmMain* FForm;
     QLabel* FHeading;
     QTableView* FTable;
     TEquivalentsModel* FModel;
-    bool FChoosing = false;
 };

@@ -10,13 +10,44 @@
 #include <QShortcut>
 
 #include "app/Equivalents.h"
+#include "app/ExposureSource.h"
+#include "app/LongExposure.h"
 #include "app/untMain.h"
 
 namespace {
 const QKeySequence kEquivalentsKey(Qt::CTRL | Qt::Key_E);
+const QKeySequence kLongExposureKey(Qt::CTRL | Qt::Key_L);
 const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
 // Ctrl+Q, the desktops' Quit key, whatever the platform's theme reports.
 const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
+
+// The setting as the main window's three lists hold it. A change is told
+// once, whether the user made it or Choose did.
+class TListsSource : public TExposureSource {
+public:
+    explicit TListsSource(TfrmMain* form) : TExposureSource(form), FForm(form) {
+        for (TListBox* list : {form->LstISO, form->LstAV, form->LstTV})
+            connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+                if (!FChoosing) emit SettingChanged();
+            });
+    }
+    TExposureSetting Setting() const override {
+        return {FForm->LstTV->ItemIndex(), FForm->LstAV->ItemIndex(), FForm->LstISO->ItemIndex()};
+    }
+    void Choose(const TExposureSetting& setting) override {
+        FChoosing = true;
+        FForm->LstISO->SetItemIndex(setting.Iso);
+        FForm->LstAV->SetItemIndex(setting.Av);
+        FForm->LstTV->SetItemIndex(setting.Tv);
+        FChoosing = false;
+        FForm->LstTVClick(nullptr);
+        emit SettingChanged();
+    }
+
+private:
+    TfrmMain* FForm;
+    bool FChoosing = false;
+};
 }  // namespace
 
 TMainMenu::TMainMenu(TfrmMain* form) : QObject(form), FForm(form) {
@@ -27,9 +58,11 @@ TMainMenu::TMainMenu(TfrmMain* form) : QObject(form), FForm(form) {
     form->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(form, &QWidget::customContextMenuRequested, this, &TMainMenu::Popup);
     connect(new QShortcut(kMenuKey, form), &QShortcut::activated, this, &TMainMenu::PopupAtFocus);
-    // These two work in the companion window as well.
+    // These work in the companion windows as well.
     connect(new QShortcut(kEquivalentsKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated,
             this, &TMainMenu::ShowEquivalents);
+    connect(new QShortcut(kLongExposureKey, form, nullptr, nullptr, Qt::ApplicationShortcut),
+            &QShortcut::activated, this, &TMainMenu::ShowLongExposure);
     connect(new QShortcut(kQuitKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated, form,
             &QWidget::close);
 }
@@ -42,6 +75,8 @@ QMenu* TMainMenu::Menu() {
     // The keys are the window's own; in the menu they are shown.
     FEquivalentsAction = FMenu->addAction(tr("&Equivalent exposures…"), this, &TMainMenu::ShowEquivalents);
     FEquivalentsAction->setShortcut(kEquivalentsKey);
+    FLongExposureAction = FMenu->addAction(tr("&Long exposure…"), this, &TMainMenu::ShowLongExposure);
+    FLongExposureAction->setShortcut(kLongExposureKey);
     FCopyAction = FMenu->addAction(tr("&Copy result"), FForm, &TfrmMain::CopyResult);
     FCopyAction->setShortcut(QKeySequence::Copy);
     FKeepOnTopAction = FMenu->addAction(tr("&Keep on top"));
@@ -71,17 +106,24 @@ void TMainMenu::PopupAtFocus() {
     QApplication::sendEvent(focus, &event);
 }
 
+TExposureSource* TMainMenu::Source() {
+    if (!FSource) FSource = new TListsSource(FForm);
+    return FSource;
+}
+
 void TMainMenu::ShowEquivalents() {
-    if (!FEquivalents) FEquivalents = new TEquivalentsWindow(FForm);
-    if (!FEquivalents->isVisible()) {
-        FEquivalents->PlaceBesideForm();
-        FEquivalents->show();
-    }
-    FEquivalents->raise();
-    FEquivalents->activateWindow();
+    if (!FEquivalents) FEquivalents = new TEquivalentsWindow(FForm, Source());
+    FEquivalents->Present();
 }
 
 TEquivalentsWindow* TMainMenu::Equivalents() const { return FEquivalents; }
+
+void TMainMenu::ShowLongExposure() {
+    if (!FLongExposure) FLongExposure = new TLongExposureWindow(FForm, Source());
+    FLongExposure->Present();
+}
+
+TLongExposureWindow* TMainMenu::LongExposure() const { return FLongExposure; }
 
 QMessageBox* TMainMenu::About() const { return FAbout; }
 
@@ -89,7 +131,8 @@ bool TMainMenu::KeepOnTop() const { return FForm->FormStyle() == TForm::fsStayOn
 
 void TMainMenu::SetKeepOnTop(bool on) {
     if (on != KeepOnTop()) FForm->SetFormStyle(on ? TForm::fsStayOnTop : TForm::fsNormal);
-    if (FEquivalents) SetStaysOnTop(FEquivalents, on);
+    for (TCompanionWindow* companion : FForm->findChildren<TCompanionWindow*>(Qt::FindDirectChildrenOnly))
+        SetStaysOnTop(companion, on);
     if (FKeepOnTopAction) FKeepOnTopAction->setChecked(on);
 }
 

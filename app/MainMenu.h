@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window's context menu and what it holds: the equivalent
-// exposures, Copy result, Keep on top, About and Quit. Right-click anywhere
+// exposures, the long exposure, Copy result, Keep on top, About and Quit. Right-click anywhere
 // in the window, the Menu key or Shift+F10 opens it. Only the keys exist
-// from the start; the menu, the companion window and the About box are made
+// from the start; the menu, the companion windows and the About box are made
 // the first time they are asked for.
 #pragma once
 
@@ -14,6 +14,8 @@ class QMenu;
 class QMessageBox;
 class QPoint;
 class TEquivalentsWindow;
+class TExposureSource;
+class TLongExposureWindow;
 class TfrmMain;
 
 class TMainMenu : public QObject {
@@ -32,6 +34,12 @@ public:
     // the front when they are open already.
     void ShowEquivalents();
     TEquivalentsWindow* Equivalents() const;
+    // Shows the long-exposure window beside the window, or brings it to
+    // the front.
+    void ShowLongExposure();
+    TLongExposureWindow* LongExposure() const;
+    // The current setting, as the companion windows see it: the lists'.
+    TExposureSource* Source();
 
     // Whether the window stays above others; on by default, as the layout
     // asks. Nothing keeps it beyond the run.
@@ -45,6 +53,7 @@ public:
     QMessageBox* About() const;
 
     QAction* EquivalentsAction() const { return FEquivalentsAction; }
+    QAction* LongExposureAction() const { return FLongExposureAction; }
     QAction* CopyAction() const { return FCopyAction; }
     QAction* KeepOnTopAction() const { return FKeepOnTopAction; }
     QAction* AboutAction() const { return FAboutAction; }
@@ -54,10 +63,13 @@ private:
     TfrmMain* FForm;
     QPointer<QMenu> FMenu;
     QAction* FEquivalentsAction = nullptr;
+    QAction* FLongExposureAction = nullptr;
     QAction* FCopyAction = nullptr;
     QAction* FKeepOnTopAction = nullptr;
     QAction* FAboutAction = nullptr;
     QAction* FQuitAction = nullptr;
+    TExposureSource* FSource = nullptr;
     QPointer<TEquivalentsWindow> FEquivalents;
+    QPointer<TLongExposureWindow> FLongExposure;
     QPointer<QMessageBox> FAbout;
 };

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <memory>
@@ -52,3 +53,5 @@ QString SceneGloss(const QString& scene) {
     const QString gloss = QCoreApplication::translate("Scene", source.constData());
     return gloss == scene ? QString() : gloss;
 }
+
+std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }

@@ -10,6 +10,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <string>
+
 // Makes the glossary for the locale the one in use, in place of any earlier
 // one: the locale's own where the program has it, English otherwise; and
 // Qt's own translations for the locale, where they are installed. The
@@ -20,3 +22,6 @@ void InstallTranslations(const QLocale& locale = QLocale());
 // glossary leaves it as it is (the Japanese one) and for an empty
 // description.
 QString SceneGloss(const QString& scene);
+
+// The user's locale's decimal separator, as the window's figures show it.
+std::string DecimalSeparator();

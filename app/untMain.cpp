@@ -88,8 +88,6 @@ std::unique_ptr<TfrmMain> CreateMainForm(const QString& layout, QString* error) 
     return form;
 }
 
-std::string DecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
-
 void TfrmMain::FormCreate(QObject*) {
     SetEvTables();
     const std::string separator = DecimalSeparator();

@@ -65,9 +65,6 @@ public:
 // The one main window while it exists.
 extern TfrmMain* frmMain;
 
-// The user's locale's decimal separator, as the window's figures show it.
-std::string DecimalSeparator();
-
 // The classes the main window's layout may name.
 const TLayoutRegistry& MainLayoutClasses();
 

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+#include "app/LongExposure.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "app/ExposureSource.h"
+#include "app/Translations.h"
+#include "calc/EvTables.h"
+#include "calc/Format.h"
+#include "platform/desktop/Notifications.h"
+#include "platform/widgets/Announce.h"
+
+namespace {
+
+// The filters offered in each field's list: factors, then densities.
+const char* const kCommonFilters[] = {"ND2",    "ND4",     "ND8",      "ND16", "ND32", "ND64", "ND400",
+                                      "ND1000", "ND32000", "ND100000", "0.3",  "0.6",  "0.9",  "1.2",
+                                      "1.5",    "1.8",     "2.1",      "2.4",  "2.7",  "3.0"};
+const QKeySequence kTimeLeftKey(Qt::CTRL | Qt::Key_R);
+
+// A time as the window shows it: "1/63", "2.0 s", "16 s", "3 min 20 s",
+// "1 h 6 min 40 s" (in Japanese 2.0秒, 3分20秒, 1時間6分40秒).
+QString TimeWords(const TShownTime& t) {
+    const auto s = [](std::uint64_t n) { return QString::number(n); };
+    switch (t.Form) {
+        case TShownTime::tfFraction: return QStringLiteral("1/") + s(t.Count);
+        case TShownTime::tfTenths:
+            //: a time in seconds: 2.0 s, 16 s
+            return TLongExposureWindow::tr("%1 s").arg(s(t.Count / 10) + QString::fromStdString(DecimalSeparator()) +
+                                                       s(t.Count % 10));
+        case TShownTime::tfSeconds: return TLongExposureWindow::tr("%1 s").arg(s(t.Count));
+        case TShownTime::tfMinutes:
+            //: minutes and seconds: 3 min 20 s
+            return TLongExposureWindow::tr("%1 min %2 s").arg(s(t.Count / 60), s(t.Count % 60));
+        case TShownTime::tfHours:
+            //: hours, minutes and seconds: 1 h 6 min 40 s
+            return TLongExposureWindow::tr("%1 h %2 min %3 s")
+                .arg(s(t.Count / 3600), s(t.Count / 60 % 60), s(t.Count % 60));
+    }
+    return {};
+}
+
+QString ProblemText(TNdProblem p) {
+    switch (p) {
+        case TNdProblem::npUnreadable:
+            return TLongExposureWindow::tr("Not a filter marking: type ND1000, 3.0 or 10 stops");
+        case TNdProblem::npFactorTooSmall: return TLongExposureWindow::tr("A factor is 2 or more");
+        case TNdProblem::npDensityOutOfRange: return TLongExposureWindow::tr("A density is from 0.1 to 6.0");
+        case TNdProblem::npStopsOutOfRange: return TLongExposureWindow::tr("From 1 to 20 stops, whole or with a third");
+        case TNdProblem::npNone:
+        case TNdProblem::npEmpty: break;
+    }
+    return {};
+}
+
+std::chrono::nanoseconds MonotonicNow() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+}  // namespace
+
+TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
+    : TCompanionWindow(owner, source), FExponent(new QDoubleSpinBox(this)), FSetting(new QLabel(this)),
+      FStops(new QLabel(this)), FTime(new QLabel(this)), FMetered(new QLabel(this)), FCamera(new QLabel(this)),
+      FTimerButton(new QPushButton(this)), FCountdown(new QLabel(this)), FTicker(new QTimer(this)),
+      FClock(MonotonicNow) {
+    setObjectName(QStringLiteral("longExposure"));
+    setWindowTitle(tr("Long exposure"));
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->addWidget(FSetting, 0, 0, 1, 3);
+    const QString filterLabels[kFilterCount] = {tr("Filter &1:"), tr("Filter &2:"), tr("Filter &3:")};
+    // Wide enough for the longest refusal in two lines.
+    const int problemWidth = fontMetrics().averageCharWidth() * 24;
+    for (int i = 0; i < kFilterCount; ++i) {
+        auto* field = new QComboBox(this);
+        field->setObjectName(QStringLiteral("filter%1").arg(i + 1));
+        field->setEditable(true);
+        field->setInsertPolicy(QComboBox::NoInsert);
+        for (const char* f : kCommonFilters) field->addItem(QString::fromLatin1(f));
+        field->setCurrentIndex(-1);
+        field->setEditText(i == 0 ? QStringLiteral("ND1000") : QString());
+        field->setAccessibleName(tr("Filter %1").arg(i + 1));
+        field->setToolTip(tr("A factor (ND1000), a density (3.0) or stops (10 stops)"));
+        auto* label = new QLabel(filterLabels[i], this);
+        label->setBuddy(field);
+        auto* problem = new QLabel(this);
+        problem->setObjectName(QStringLiteral("filterProblem%1").arg(i + 1));
+        problem->setWordWrap(true);
+        problem->setFixedWidth(problemWidth);
+        problem->setForegroundRole(QPalette::Highlight);
+        grid->addWidget(label, 1 + i, 0);
+        grid->addWidget(field, 1 + i, 1);
+        grid->addWidget(problem, 1 + i, 2);
+        FFilters[std::size_t(i)] = field;
+        FProblems[std::size_t(i)] = problem;
+        // Enter, leaving the field, or a filter picked from the list.
+        connect(field->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { ApplyFilter(i); });
+        connect(field, &QComboBox::textActivated, this, [this, i] { ApplyFilter(i); });
+    }
+    grid->addWidget(FStops, 4, 1, 1, 2);
+    auto* exponentLabel = new QLabel(tr("Film &reciprocity exponent:"), this);
+    exponentLabel->setBuddy(FExponent);
+    FExponent->setObjectName(QStringLiteral("exponent"));
+    FExponent->setRange(1.0, 1.6);
+    FExponent->setDecimals(2);
+    FExponent->setSingleStep(0.01);
+    FExponent->setValue(1.0);
+    FExponent->setAccessibleName(tr("Film reciprocity exponent"));
+    FExponent->setToolTip(tr("From the film's data sheet; 1.00 for digital"));
+    connect(FExponent, &QDoubleSpinBox::valueChanged, this, [this] {
+        Recompute();
+        TellTime();
+    });
+    grid->addWidget(exponentLabel, 5, 0);
+    grid->addWidget(FExponent, 5, 1);
+    FTime->setObjectName(QStringLiteral("time"));
+    QFont large = FTime->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    large.setBold(true);
+    FTime->setFont(large);
+    FTime->setAlignment(Qt::AlignCenter);
+    FTime->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(FTime, 6, 0, 1, 3);
+    FMetered->setAlignment(Qt::AlignCenter);
+    grid->addWidget(FMetered, 7, 0, 1, 3);
+    FCamera->setObjectName(QStringLiteral("camera"));
+    FCamera->setAlignment(Qt::AlignCenter);
+    grid->addWidget(FCamera, 8, 0, 1, 3);
+    FTimerButton->setObjectName(QStringLiteral("timer"));
+    FTimerButton->setText(tr("&Start"));
+    // Enter applies a marking; it starts nothing.
+    FTimerButton->setAutoDefault(false);
+    FTimerButton->setDefault(false);
+    FTimerButton->setAccessibleDescription(tr("Counts the exposure down; Ctrl+R says the time left"));
+    connect(FTimerButton, &QPushButton::clicked, this, [this] { Counting() ? StopTimer() : StartTimer(); });
+    FCountdown->setObjectName(QStringLiteral("countdown"));
+    grid->addWidget(FTimerButton, 9, 0);
+    grid->addWidget(FCountdown, 9, 1, 1, 2);
+    FTicker->setSingleShot(true);
+    FTicker->setTimerType(Qt::PreciseTimer);
+    connect(FTicker, &QTimer::timeout, this, &TLongExposureWindow::Tick);
+    connect(new QShortcut(kTimeLeftKey, this), &QShortcut::activated, this, &TLongExposureWindow::TellTimeLeft);
+    for (int i = 0; i < kFilterCount; ++i) {
+        FApplied[std::size_t(i)] = ReadNdMarking(FFilters[std::size_t(i)]->currentText().toStdString());
+        FAppliedText[std::size_t(i)] = FFilters[std::size_t(i)]->currentText();
+    }
+}
+
+void TLongExposureWindow::ApplyFilter(int i) {
+    const std::size_t at = std::size_t(i);
+    // Full-width digits and letters, as a Japanese input method gives them,
+    // read as their plain forms.
+    const QString text = FFilters[at]->currentText().normalized(QString::NormalizationForm_KC);
+    if (text == FAppliedText[at] && FProblems[at]->text().isEmpty()) return;
+    const TNdReading reading = ReadNdMarking(text.toStdString());
+    QString problem = ProblemText(reading.Problem);
+    if (problem.isEmpty()) {
+        TNdStack stack;
+        for (std::size_t j = 0; j < FApplied.size(); ++j) {
+            const TNdReading& r = j == at ? reading : FApplied[j];
+            if (r.Problem == TNdProblem::npNone) stack.Add(r.Filter);
+        }
+        if (stack.TooDense()) problem = tr("More than %1 stops in all").arg(kMostNdStops);
+    }
+    FProblems[at]->setText(problem);
+    FFilters[at]->setAccessibleDescription(problem);
+    if (!problem.isEmpty()) {
+        Announce(this, problem);
+        return;
+    }
+    FApplied[at] = reading;
+    FAppliedText[at] = text;
+    Recompute();
+    TellTime();
+}
+
+void TLongExposureWindow::Recompute() {
+    const TExposureSetting setting = Source()->Setting();
+    FHaveExposure = setting.Valid();
+    if (!FHaveExposure) {
+        for (QLabel* l : {FSetting, FStops, FTime, FMetered, FCamera}) l->clear();
+        FTimerButton->setEnabled(Counting());
+        return;
+    }
+    TNdStack stack;
+    for (const TNdReading& r : FApplied)
+        if (r.Problem == TNdProblem::npNone) stack.Add(r.Filter);
+    const TEvItem& shutter = TvTable[std::size_t(setting.Tv)];
+    const int exponent = qRound(FExponent->value() * 100);
+    FExposure = LongExposure(static_cast<std::uint64_t>(shutter.Value), stack, exponent);
+    //: %1 the shutter speed chosen in the main window: 1/500
+    FSetting->setText(tr("Without filters: %1").arg(QString::fromStdString(TvListText(shutter))));
+    //: how much light the filters hold back: 9.97 stops
+    FStops->setText(tr("%1 stops").arg(QString::fromStdString(FormatFixed(stack.Stops(), 2, DecimalSeparator()))));
+    FTime->setText(TimeWords(ShownTime(FExposure.Corrected)));
+    //: %1 the time metered with the filters, %2 the time corrected for the film's reciprocity
+    FMetered->setText(exponent == 100 ? QString()
+                                      : tr("Metered %1, for the film %2")
+                                            .arg(TimeWords(ShownTime(FExposure.Metered)), FTime->text()));
+    FCamera->setText(FExposure.Bulb ? tr("use Bulb") : tr("set on the camera"));
+    FTimerButton->setEnabled(Counting() || FExposure.Timeable);
+}
+
+QString TLongExposureWindow::TimeText() const { return FTime->text(); }
+
+void TLongExposureWindow::TellTime() {
+    if (FHaveExposure) Announce(this, FTime->text() + QStringLiteral(", ") + FCamera->text());
+}
+
+void TLongExposureWindow::FollowSetting() {
+    Recompute();
+    // Where the user changes the setting, the main window says the result;
+    // here only while this window has the focus.
+    if (isActiveWindow()) TellTime();
+}
+
+QString TLongExposureWindow::FilterNames() const {
+    QStringList names;
+    for (std::size_t i = 0; i < FApplied.size(); ++i)
+        if (FApplied[i].Problem == TNdProblem::npNone) names << FAppliedText[i].trimmed();
+    return names.isEmpty() ? tr("no filter") : names.join(QStringLiteral(" + "));
+}
+
+void TLongExposureWindow::StartTimer() {
+    if (Counting() || !FHaveExposure || !FExposure.Timeable) return;
+    FCountingText = FTime->text();
+    //: which exposure: %1 the shutter speed without filters, %2 the filters
+    FCountingOf = tr("%1 with %2")
+                      .arg(QString::fromStdString(TvListText(TvTable[std::size_t(Source()->Setting().Tv)])),
+                           FilterNames());
+    FCountdownState.Start(FClock(), Nanoseconds(FExposure.Corrected));
+    FTimerButton->setText(tr("S&top"));
+    FTimerButton->setEnabled(true);
+    Announce(this, tr("Timer started: %1").arg(FCountingText));
+    Tick();
+}
+
+void TLongExposureWindow::StopTimer() {
+    FTicker->stop();
+    if (!Counting()) return;
+    FCountdownState.Stop();
+    FTimerButton->setText(tr("&Start"));
+    FTimerButton->setEnabled(FHaveExposure && FExposure.Timeable);
+    FCountdown->clear();
+}
+
+void TLongExposureWindow::Tick() {
+    if (!Counting()) return;
+    const std::chrono::nanoseconds now = FClock();
+    if (!FCountdownState.Finished(now)) {
+        FCountdown->setText(tr("%1 left").arg(TimeWords(ShownSeconds(FCountdownState.RemainingSeconds(now)))));
+        // Wakes when the shown seconds change, and not before.
+        const auto next = FCountdownState.NextChange(now);
+        FTicker->start(int((next + std::chrono::milliseconds(1) - std::chrono::nanoseconds(1)) /
+                           std::chrono::milliseconds(1)));
+        return;
+    }
+    StopTimer();
+    //: %1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)
+    const QString done = tr("Exposure finished: %1, %2").arg(FCountingText, FCountingOf);
+    FCountdown->setText(done);
+    SendDesktopNotification({QStringLiteral("Lumeno"), QStringLiteral(LUMENO_APP_ID), tr("Exposure finished"),
+                             //: the notification's text: %1 the time counted, %2 which exposure
+                             tr("%1 at %2").arg(FCountingText, FCountingOf), QStringLiteral("complete")});
+    Announce(this, done);
+    emit Finished();
+}
+
+void TLongExposureWindow::TellTimeLeft() {
+    if (Counting())
+        Announce(this, tr("%1 left").arg(TimeWords(ShownSeconds(FCountdownState.RemainingSeconds(FClock())))));
+    else TellTime();
+}
+
+bool TLongExposureWindow::MayClose() {
+    if (!Counting()) return true;
+    const auto answer = QMessageBox::question(this, windowTitle(), tr("The timer is still counting. Stop it?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return false;
+    StopTimer();
+    return true;
+}
+
+void TLongExposureWindow::showEvent(QShowEvent* e) {
+    TCompanionWindow::showEvent(e);
+    // The keyboard starts in the first filter, ready to be typed over.
+    if (!e->spontaneous()) {
+        FFilters[0]->setFocus(Qt::ActiveWindowFocusReason);
+        FFilters[0]->lineEdit()->selectAll();
+    }
+}
+
+// The meta-object code of the header's classes, compiled with this file
+// rather than in a unit of its own.
+#include "moc_LongExposure.cpp"

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// A desktop notification, through the freedesktop notification service on
+// the session bus. Sent and forgotten: where no session bus or no service
+// answers, nothing is shown and nothing fails.
+#pragma once
+
+#include <QString>
+
+struct TDesktopNotification {
+    QString AppName;       // "Lumeno"
+    QString DesktopEntry;  // the desktop entry's name without .desktop
+    QString Summary;
+    QString Body;
+    QString SoundName;     // a name of the freedesktop sound theme: "complete"
+};
+
+void SendDesktopNotification(const TDesktopNotification& n);
