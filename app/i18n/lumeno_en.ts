@@ -116,6 +116,155 @@
         <extracomment>%1 is an ISO speed (100), %2 an exposure value as the main window shows it (EV 14.0)</extracomment>
         <translation>At ISO %1, within a sixth of a stop of %2:</translation>
     </message>
+    <message>
+        <source>%1, %2: %3, %4</source>
+        <extracomment>%1 an aperture (F8.0), %2 a shutter speed (1/250), %3 the result as the main window shows it (EV 14.0), %4 its scene</extracomment>
+        <translation>%1, %2: %3, %4</translation>
+    </message>
+</context>
+<context>
+    <name>TLongExposureWindow</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>a time in seconds: 2.0 s, 16 s</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>minutes and seconds: 3 min 20 s</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <extracomment>hours, minutes and seconds: 1 h 6 min 40 s</extracomment>
+        <translation>%1 h %2 min %3 s</translation>
+    </message>
+    <message>
+        <source>Not a filter marking: type ND1000, 3.0 or 10 stops</source>
+        <translation>Not a filter marking: type ND1000, 3.0 or 10 stops</translation>
+    </message>
+    <message>
+        <source>A factor is 2 or more</source>
+        <translation>A factor is 2 or more</translation>
+    </message>
+    <message>
+        <source>A density is from 0.1 to 6.0</source>
+        <translation>A density is from 0.1 to 6.0</translation>
+    </message>
+    <message>
+        <source>From 1 to 20 stops, whole or with a third</source>
+        <translation>From 1 to 20 stops, whole or with a third</translation>
+    </message>
+    <message>
+        <source>Long exposure</source>
+        <translation>Long exposure</translation>
+    </message>
+    <message>
+        <source>Filter &amp;1:</source>
+        <translation>Filter &amp;1:</translation>
+    </message>
+    <message>
+        <source>Filter &amp;2:</source>
+        <translation>Filter &amp;2:</translation>
+    </message>
+    <message>
+        <source>Filter &amp;3:</source>
+        <translation>Filter &amp;3:</translation>
+    </message>
+    <message>
+        <source>Filter %1</source>
+        <translation>Filter %1</translation>
+    </message>
+    <message>
+        <source>A factor (ND1000), a density (3.0) or stops (10 stops)</source>
+        <translation>A factor (ND1000), a density (3.0) or stops (10 stops)</translation>
+    </message>
+    <message>
+        <source>Film &amp;reciprocity exponent:</source>
+        <translation>Film &amp;reciprocity exponent:</translation>
+    </message>
+    <message>
+        <source>Film reciprocity exponent</source>
+        <translation>Film reciprocity exponent</translation>
+    </message>
+    <message>
+        <source>From the film&apos;s data sheet; 1.00 for digital</source>
+        <translation>From the film&apos;s data sheet; 1.00 for digital</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>Counts the exposure down; Ctrl+R says the time left</source>
+        <translation>Counts the exposure down; Ctrl+R says the time left</translation>
+    </message>
+    <message>
+        <source>More than %1 stops in all</source>
+        <translation>More than %1 stops in all</translation>
+    </message>
+    <message>
+        <source>Without filters: %1</source>
+        <extracomment>%1 the shutter speed chosen in the main window: 1/500</extracomment>
+        <translation>Without filters: %1</translation>
+    </message>
+    <message>
+        <source>%1 stops</source>
+        <extracomment>how much light the filters hold back: 9.97 stops</extracomment>
+        <translation>%1 stops</translation>
+    </message>
+    <message>
+        <source>Metered %1, for the film %2</source>
+        <extracomment>%1 the time metered with the filters, %2 the time corrected for the film&apos;s reciprocity</extracomment>
+        <translation>Metered %1, for the film %2</translation>
+    </message>
+    <message>
+        <source>use Bulb</source>
+        <translation>use Bulb</translation>
+    </message>
+    <message>
+        <source>set on the camera</source>
+        <translation>set on the camera</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>no filter</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <extracomment>which exposure: %1 the shutter speed without filters, %2 the filters</extracomment>
+        <translation>%1 with %2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>Timer started: %1</source>
+        <translation>Timer started: %1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>Exposure finished: %1, %2</source>
+        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)</extracomment>
+        <translation>Exposure finished: %1, %2</translation>
+    </message>
+    <message>
+        <source>Exposure finished</source>
+        <translation>Exposure finished</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>the notification&apos;s text: %1 the time counted, %2 which exposure</extracomment>
+        <translation>%1 at %2</translation>
+    </message>
+    <message>
+        <source>The timer is still counting. Stop it?</source>
+        <translation>The timer is still counting. Stop it?</translation>
+    </message>
 </context>
 <context>
     <name>TMainMenu</name>
@@ -154,6 +303,10 @@
     <message>
         <source>About Lumeno</source>
         <translation>About Lumeno</translation>
+    </message>
+    <message>
+        <source>&amp;Long exposure…</source>
+        <translation>&amp;Long exposure…</translation>
     </message>
 </context>
 <context>

@@ -116,6 +116,155 @@
         <extracomment>%1 is an ISO speed (100), %2 an exposure value as the main window shows it (EV 14.0)</extracomment>
         <translation>ISO %1 で %2 から 1/6 段以内:</translation>
     </message>
+    <message>
+        <source>%1, %2: %3, %4</source>
+        <extracomment>%1 an aperture (F8.0), %2 a shutter speed (1/250), %3 the result as the main window shows it (EV 14.0), %4 its scene</extracomment>
+        <translation>%1、%2：%3、%4</translation>
+    </message>
+</context>
+<context>
+    <name>TLongExposureWindow</name>
+    <message>
+        <source>%1 s</source>
+        <extracomment>a time in seconds: 2.0 s, 16 s</extracomment>
+        <translation>%1秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>minutes and seconds: 3 min 20 s</extracomment>
+        <translation>%1分%2秒</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min %3 s</source>
+        <extracomment>hours, minutes and seconds: 1 h 6 min 40 s</extracomment>
+        <translation>%1時間%2分%3秒</translation>
+    </message>
+    <message>
+        <source>Not a filter marking: type ND1000, 3.0 or 10 stops</source>
+        <translation>フィルターの表記として読めません。ND1000、3.0、10 stops のように入力してください</translation>
+    </message>
+    <message>
+        <source>A factor is 2 or more</source>
+        <translation>減光倍率は 2 以上です</translation>
+    </message>
+    <message>
+        <source>A density is from 0.1 to 6.0</source>
+        <translation>濃度は 0.1 から 6.0 までです</translation>
+    </message>
+    <message>
+        <source>From 1 to 20 stops, whole or with a third</source>
+        <translation>段数は 1 から 20 まで、整数か 1/3 段刻みです</translation>
+    </message>
+    <message>
+        <source>Long exposure</source>
+        <translation>長秒露光</translation>
+    </message>
+    <message>
+        <source>Filter &amp;1:</source>
+        <translation>フィルター 1(&amp;1)：</translation>
+    </message>
+    <message>
+        <source>Filter &amp;2:</source>
+        <translation>フィルター 2(&amp;2)：</translation>
+    </message>
+    <message>
+        <source>Filter &amp;3:</source>
+        <translation>フィルター 3(&amp;3)：</translation>
+    </message>
+    <message>
+        <source>Filter %1</source>
+        <translation>フィルター %1</translation>
+    </message>
+    <message>
+        <source>A factor (ND1000), a density (3.0) or stops (10 stops)</source>
+        <translation>減光倍率(ND1000)、濃度(3.0)、段数(10 stops)のいずれか</translation>
+    </message>
+    <message>
+        <source>Film &amp;reciprocity exponent:</source>
+        <translation>フィルムの相反則指数(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>Film reciprocity exponent</source>
+        <translation>フィルムの相反則指数</translation>
+    </message>
+    <message>
+        <source>From the film&apos;s data sheet; 1.00 for digital</source>
+        <translation>フィルムのデータシートの値。デジタルでは 1.00</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>スタート(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Counts the exposure down; Ctrl+R says the time left</source>
+        <translation>露光時間をカウントダウンします。Ctrl+R で残り時間を読み上げます</translation>
+    </message>
+    <message>
+        <source>More than %1 stops in all</source>
+        <translation>合計が %1 段を超えています</translation>
+    </message>
+    <message>
+        <source>Without filters: %1</source>
+        <extracomment>%1 the shutter speed chosen in the main window: 1/500</extracomment>
+        <translation>フィルターなし：%1</translation>
+    </message>
+    <message>
+        <source>%1 stops</source>
+        <extracomment>how much light the filters hold back: 9.97 stops</extracomment>
+        <translation>%1段</translation>
+    </message>
+    <message>
+        <source>Metered %1, for the film %2</source>
+        <extracomment>%1 the time metered with the filters, %2 the time corrected for the film&apos;s reciprocity</extracomment>
+        <translation>測光値 %1、フィルム補正後 %2</translation>
+    </message>
+    <message>
+        <source>use Bulb</source>
+        <translation>バルブで撮影</translation>
+    </message>
+    <message>
+        <source>set on the camera</source>
+        <translation>カメラで設定可能</translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>フィルターなし</translation>
+    </message>
+    <message>
+        <source>%1 with %2</source>
+        <extracomment>which exposure: %1 the shutter speed without filters, %2 the filters</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>ストップ(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Timer started: %1</source>
+        <translation>タイマー開始：%1</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>Exposure finished: %1, %2</source>
+        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)</extracomment>
+        <translation>露光終了：%1、%2</translation>
+    </message>
+    <message>
+        <source>Exposure finished</source>
+        <translation>露光終了</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>the notification&apos;s text: %1 the time counted, %2 which exposure</extracomment>
+        <translation>%1(%2)</translation>
+    </message>
+    <message>
+        <source>The timer is still counting. Stop it?</source>
+        <translation>タイマーのカウント中です。止めますか？</translation>
+    </message>
 </context>
 <context>
     <name>TMainMenu</name>
@@ -154,6 +303,10 @@
     <message>
         <source>About Lumeno</source>
         <translation>Lumeno について</translation>
+    </message>
+    <message>
+        <source>&amp;Long exposure…</source>
+        <translation>長秒露光(&amp;L)…</translation>
     </message>
 </context>
 <context>

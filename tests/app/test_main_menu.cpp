@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "app/Equivalents.h"
+#include "app/LongExposure.h"
 #include "app/MainMenu.h"
 #include "app/untMain.h"
 
@@ -75,18 +76,19 @@ TEST_F(MainMenu, NothingIsMadeAtStartUp) {
     EXPECT_FALSE(form->findChild<QMenu*>());
     EXPECT_FALSE(form->findChild<QDialog*>());
     EXPECT_FALSE(menu->Equivalents());
+    EXPECT_FALSE(menu->LongExposure());
     EXPECT_FALSE(menu->About());
-    EXPECT_EQ(form->findChildren<QShortcut*>().size(), 4);  // Copy, Ctrl+E, Ctrl+Q, Shift+F10
+    EXPECT_EQ(form->findChildren<QShortcut*>().size(), 5);  // Copy, Ctrl+E, Ctrl+L, Ctrl+Q, Shift+F10
 }
 
-TEST_F(MainMenu, HoldsFiveItemsWithTheirKeys) {
+TEST_F(MainMenu, HoldsSixItemsWithTheirKeys) {
     QMenu* m = menu->Menu();
     EXPECT_EQ(menu->Menu(), m);  // made once
     QStringList items;
     for (QAction* a : m->actions())
         items << (a->isSeparator() ? QStringLiteral("-") : a->text() + u' ' + a->shortcut().toString());
-    EXPECT_EQ(items, (QStringList{"&Equivalent exposures… Ctrl+E", "&Copy result Ctrl+C", "&Keep on top ", "-",
-                                  "&About Lumeno ", "&Quit Ctrl+Q"}));
+    EXPECT_EQ(items, (QStringList{"&Equivalent exposures… Ctrl+E", "&Long exposure… Ctrl+L", "&Copy result Ctrl+C",
+                                  "&Keep on top ", "-", "&About Lumeno ", "&Quit Ctrl+Q"}));
     EXPECT_TRUE(menu->KeepOnTopAction()->isCheckable());
     EXPECT_TRUE(menu->KeepOnTopAction()->isChecked());  // as the layout asks
     // On Wayland itself, where no window can keep itself above others,
@@ -225,7 +227,8 @@ TEST_F(MainMenu, KeepOnTopChangesOnlyTheStacking) {
         menu->SetKeepOnTop(on);
         EXPECT_EQ(menu->KeepOnTop(), on);
         EXPECT_EQ(form->FormStyle(), on ? TForm::fsStayOnTop : TForm::fsNormal);
-        EXPECT_EQ(menu->Menu()->actions()[2]->isChecked(), on);
+        menu->Menu();
+        EXPECT_EQ(menu->KeepOnTopAction()->isChecked(), on);
         for (QWidget* w : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(companion)}) {
             EXPECT_EQ(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
             EXPECT_EQ(w->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), on);
@@ -325,6 +328,29 @@ TEST_F(MainMenu, ChoosingARowMovesBothLists) {
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.1");
     EXPECT_EQ(CurrentPair(), "F1.9 1/5000 EV 14.1");
     EXPECT_EQ(w->Heading()->text(), "At ISO 100, within a sixth of a stop of EV 14.1:");
+}
+
+// Ctrl+L opens the long exposure, which follows the lists, and a choice
+// in the equivalents as well.
+TEST_F(MainMenu, LongExposureFollowsTheLists) {
+    Show();
+    QTest::keyClick(form->LstISO, Qt::Key_L, Qt::ControlModifier);
+    TLongExposureWindow* w = menu->LongExposure();
+    ASSERT_TRUE(w);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->TimeText(), "2.0 s");
+    ClickItem(form->LstTV, 23);  // 1/250
+    EXPECT_EQ(w->TimeText(), "4.0 s");
+    menu->ShowEquivalents();
+    const TEquivalentsModel* model = menu->Equivalents()->Model();
+    int row = 0;
+    while (row < model->rowCount() && model->index(row, 1).data().toString() != "1/1000") ++row;
+    ASSERT_LT(row, model->rowCount());
+    menu->Equivalents()->Choose(row);
+    EXPECT_EQ(form->LstTV->currentItem()->text(), "1/1000");
+    EXPECT_EQ(w->TimeText(), "1.0 s");
+    QTest::keyClick(form->LstISO, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(form->findChildren<TLongExposureWindow*>().size(), 1);
 }
 
 // Beside the main window, not over it: its top level with the window's,

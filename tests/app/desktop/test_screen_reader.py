@@ -322,6 +322,15 @@ class WhatOrcaSpeaks(unittest.TestCase):
         self.step('Enter, the mark', mark, ['Equivalent exposures dialog', 'current setting'])
         self.step('Down in the table', self.key('Down'), ['F6.3', '1/400', 'EV 14.0'])
 
+    def test_the_long_exposure_time_is_spoken(self):
+        self.step('start', self.start('C.UTF-8'), START)
+        self.step('Ctrl+L', self.key('ctrl+l'), ['Long exposure dialog', 'Filter 1'])
+        # The marking typed over the one there; Enter gives the time, which
+        # is spoken with what to do with it.
+        subprocess.run(['xdotool', 'type', '--delay', '20', 'ND2000'], env=self.session.env, check=True)
+        self.step('ND2000 and Enter', self.key('Return'), ['4.0 s, set on the camera'])
+        self.step('ND2, the first in the list', self.key('Down'), ['1/250, set on the camera'])
+
     def click_row(self, list_name, row):
         """A click in the middle of the row, where AT-SPI says it is."""
         import pyatspi  # the accessibility bus is up by now

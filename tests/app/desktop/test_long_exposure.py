@@ -1,0 +1,158 @@
+# SPDX-License-Identifier: MIT
+"""The long-exposure window of the real program under a window manager
+(openbox), read through the accessibility bus: Ctrl+L opens it, a marking
+typed with Enter gives the time, a shutter speed chosen in the main window
+changes it, and a count ends with a notification on the session bus. Run
+under a session bus of its own (tests/support/contained.py --session-bus);
+dbus-monitor on that bus sees what the program asks of the notification
+service, whether a service answers or not."""
+import queue
+import subprocess
+import threading
+import unittest
+
+from session import BOUND, accessible_session, main, need, wait_for
+
+LONG_EXPOSURE = 'Long exposure'
+
+
+class Lines:
+    """A program's output, line by line, as it comes: read by a thread of
+    its own, so that lines that come together are not held in a buffer
+    while a wait looks for more."""
+
+    def __init__(self, stream):
+        self.lines = queue.Queue()
+        threading.Thread(target=self.read, args=(stream,), daemon=True).start()
+
+    def read(self, stream):
+        for line in stream:
+            self.lines.put(line)
+        self.lines.put(None)
+
+    def until(self, condition, what):
+        while True:
+            try:
+                line = self.lines.get(timeout=BOUND)
+            except queue.Empty:
+                line = None
+            if line is None:
+                raise AssertionError('no %s in the output' % what)
+            if condition(line):
+                return line
+
+
+class LongExposure(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.session = accessible_session()
+        global pyatspi
+        import pyatspi  # connects to the bus now that it is there
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+    def setUp(self):
+        self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': 'C.UTF-8',
+                                               'LC_ALL': 'C.UTF-8'})
+        self.client = self.session.wait_for_client()
+        wait_for(lambda: self.session.painted(self.client), what='the window content')
+        self.app = wait_for(self.find_application, what='the program on the accessibility bus')
+
+    def tearDown(self):
+        self.session.stop_programs()
+        wait_for(lambda: self.session.find_client() is None, what='the window to close')
+
+    def find_application(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == 'Lumeno' and app.get_process_id() == self.program.pid:
+                return app
+        return None
+
+    def xdotool(self, *args):
+        subprocess.run(['xdotool'] + list(args), env=self.session.env, check=True)
+
+    def window(self, title):
+        return next((w for w in self.app if w.name == title), None)
+
+    def labels(self, title):
+        """The texts of the window's labels, as a screen reader reads them."""
+        window = self.window(title)
+        if window is None:
+            return []
+        return [c.name for c in window if c.getRole() == pyatspi.ROLE_LABEL]
+
+    def shows(self, text):
+        return wait_for(lambda: text in self.labels(LONG_EXPOSURE), what='%r in the window' % text)
+
+    def open_long_exposure(self):
+        self.xdotool('key', 'ctrl+l')
+        companion = self.session.wait_for_client(LONG_EXPOSURE)
+        wait_for(lambda: self.session.painted(companion, 20, 20), what='the long exposure painted')
+        # The first filter has the keyboard, its text selected to be typed over.
+        wait_for(lambda: self.focused_name() == 'Filter 1', what='the first filter focused')
+        return companion
+
+    def focused_name(self):
+        window = self.window(LONG_EXPOSURE)
+        if window is None:
+            return None
+        stack = list(window)
+        while stack:
+            node = stack.pop()
+            if node is not None and node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node.name
+            stack.extend(c for c in (node or []) if c is not None)
+        return None
+
+    def test_a_marking_gives_the_time_and_the_main_window_changes_it(self):
+        companion = self.open_long_exposure()
+        self.xdotool('type', '--delay', '20', 'ND1000')
+        self.xdotool('key', 'Return')
+        self.shows('2.0 s')
+        self.shows('9.97 stops')
+        # 1/250 in the main window: four up from 1/500 in the shutter speeds.
+        self.xdotool('windowactivate', '--sync', str(self.client.id))
+        self.xdotool('key', 'Tab', 'Tab', 'Up', 'Up', 'Up', 'Up')
+        self.shows('4.0 s')
+        self.shows('set on the camera')
+        self.assertIsNotNone(self.session.find_client(LONG_EXPOSURE), companion)
+
+    def test_a_count_ends_with_a_notification_on_the_session_bus(self):
+        need('dbus-monitor')
+        monitor = subprocess.Popen(['dbus-monitor', '--session',
+                                    "type='method_call',interface='org.freedesktop.Notifications'"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(self.session.end, monitor)
+        output = Lines(monitor.stdout)
+        # It has become a monitor once it says so by its first message.
+        output.until(lambda line: 'NameAcquired' in line or 'NameLost' in line, what='dbus-monitor ready')
+        self.open_long_exposure()
+        self.xdotool('type', '--delay', '20', 'ND1000')
+        self.xdotool('key', 'Return')
+        self.shows('2.0 s')
+        # Tab to the timer (past the two other filters and the exponent),
+        # and Space on it.
+        self.xdotool('key', 'Tab', 'Tab', 'Tab', 'Tab')
+        wait_for(lambda: self.focused_name() == 'Start', what='the timer focused')
+        self.xdotool('key', 'space')
+        output.until(lambda line: 'member=Notify' in line, what='the notification asked for')
+        # Its arguments, one a line (the hints' entries over several), up
+        # to the last, how long it shows.
+        args = []
+        output.until(lambda line: args.append(' '.join(line.split())) or line.startswith('   int32'),
+                     what="the notification's arguments")
+        self.assertEqual(args[0], 'string "Lumeno"')
+        self.assertEqual(args[1], 'uint32 0')
+        self.assertEqual(args[3], 'string "Exposure finished"', 'the summary')
+        self.assertEqual(args[4], 'string "2.0 s at 1/500 with ND1000"', 'the body')
+        self.assertIn('string "sound-name"', args)
+        self.assertEqual(args[args.index('string "sound-name"') + 1], 'variant string "complete"')
+        # No service answered: the window alone tells, and the program runs on.
+        self.shows('Exposure finished: 2.0 s, 1/500 with ND1000')
+        self.assertIsNone(self.program.poll())
+
+
+if __name__ == '__main__':
+    main(warnings='ignore')  # the bindings' own deprecation notices

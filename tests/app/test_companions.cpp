@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: MIT
+// The companion windows driven through a stand-in of the main window's
+// setting: the long exposure and its timer, the equivalents' choice, and
+// what both share (placement, closing); headless, in process.
+#include <gtest/gtest.h>
+
+#include "tests/support/QtPrinters.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/Equivalents.h"
+#include "app/ExposureSource.h"
+#include "app/LongExposure.h"
+#include "app/MainMenu.h"
+#include "app/Translations.h"
+#include "app/untMain.h"
+#include "calc/EvTables.h"
+
+namespace {
+
+// Table indices of the settings used here.
+constexpr int kTv500 = 27, kTv250 = 23, kAv56 = 14, kIso100 = 36;
+
+// The setting, held here; every choice is recorded.
+class TStandInSource : public TExposureSource {
+public:
+    TExposureSetting Now{kTv500, kAv56, kIso100};
+    std::vector<TExposureSetting> Chosen;
+    TExposureSetting Setting() const override { return Now; }
+    void Choose(const TExposureSetting& s) override {
+        Chosen.push_back(s);
+        Set(s);
+    }
+    void Set(const TExposureSetting& s) {
+        Now = s;
+        emit SettingChanged();
+    }
+};
+
+class Companions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetEvTables();
+        owner.SetClientWidth(240);
+        owner.SetClientHeight(360);
+        owner.move(300, 100);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    }
+    TLongExposureWindow* OpenLongExposure() {
+        auto* w = new TLongExposureWindow(&owner, &source);
+        w->SetClock([this] { return now; });
+        w->Present();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
+    }
+    // Puts a marking in a filter field, as an input method would, and
+    // presses Enter.
+    void Type(TLongExposureWindow* w, int field, const QString& text) {
+        QLineEdit* edit = w->Filter(field)->lineEdit();
+        edit->setFocus();
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+    // Answers the question the window is about to ask.
+    void Answer(QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            box->button(button)->click();
+        });
+    }
+    TForm owner;
+    TStandInSource source;
+    std::chrono::nanoseconds now = std::chrono::hours(100);
+};
+
+TEST_F(Companions, TheTimeFollowsTheFiltersAndTheSetting) {
+    TLongExposureWindow* w = OpenLongExposure();
+    // The first field holds ND1000, and has the keyboard.
+    EXPECT_EQ(w->Filter(0)->currentText(), "ND1000");
+    EXPECT_TRUE(w->Filter(0)->hasFocus());
+    EXPECT_EQ(w->TimeText(), "2.0 s");
+    EXPECT_EQ(w->Stops()->text(), "9.97 stops");
+    EXPECT_EQ(w->Camera()->text(), "set on the camera");
+    Type(w, 1, "ND8");
+    EXPECT_EQ(w->TimeText(), "16 s");
+    EXPECT_EQ(w->Stops()->text(), "12.97 stops");
+    source.Set({kTv250, kAv56, kIso100});
+    EXPECT_EQ(w->TimeText(), "32 s");
+    EXPECT_EQ(w->Camera()->text(), "use Bulb");
+    Type(w, 1, "");
+    EXPECT_EQ(w->TimeText(), "4.0 s");
+    // Full-width, as a Japanese input method types it.
+    Type(w, 2, QStringLiteral("ＮＤ８"));
+    EXPECT_EQ(w->FilterProblem(2)->text(), "");
+    EXPECT_EQ(w->TimeText(), "32 s");
+    // A list without a selection: nothing to show, nothing to time.
+    source.Set({-1, kAv56, kIso100});
+    EXPECT_EQ(w->TimeText(), "");
+    EXPECT_FALSE(w->TimerButton()->isEnabled());
+}
+
+TEST_F(Companions, AMarkingNotReadOrTooDenseIsRefusedInPlace) {
+    TLongExposureWindow* w = OpenLongExposure();
+    Type(w, 1, "ND8");
+    const struct {
+        int field;
+        const char* text;
+        const char* problem;
+    } cases[] = {
+        {1, "ND1", "A factor is 2 or more"},
+        {1, "3.000", "Not a filter marking: type ND1000, 3.0 or 10 stops"},
+        {2, "7.0", "A density is from 0.1 to 6.0"},
+        {2, "21 stops", "From 1 to 20 stops, whole or with a third"},
+        {2, "18 stops", "More than 30 stops in all"},
+    };
+    for (const auto& c : cases) {
+        Type(w, c.field, c.text);
+        EXPECT_EQ(w->FilterProblem(c.field)->text(), c.problem) << c.text;
+        EXPECT_EQ(w->Filter(c.field)->currentText(), c.text) << "kept as typed";
+        EXPECT_EQ(w->TimeText(), "16 s") << c.text;
+        EXPECT_EQ(w->Stops()->text(), "12.97 stops") << c.text;
+    }
+    // Mended, the message goes.
+    Type(w, 2, "17 stops");
+    EXPECT_EQ(w->FilterProblem(2)->text(), "");
+    EXPECT_EQ(w->Stops()->text(), "29.97 stops");
+}
+
+TEST_F(Companions, FilmCorrectsTimesAboveASecond) {
+    TLongExposureWindow* w = OpenLongExposure();
+    Type(w, 1, "ND8");
+    EXPECT_EQ(w->Metered()->text(), "");
+    w->Exponent()->setValue(1.31);
+    EXPECT_EQ(w->TimeText(), "38 s");
+    EXPECT_EQ(w->Metered()->text(), "Metered 16 s, for the film 38 s");
+    EXPECT_EQ(w->Camera()->text(), "use Bulb");
+}
+
+TEST_F(Companions, EnterAppliesAndStartsNothing) {
+    TLongExposureWindow* w = OpenLongExposure();
+    Type(w, 0, "ND1000");
+    EXPECT_FALSE(w->Counting());
+    EXPECT_FALSE(w->Ticker()->isActive());
+    EXPECT_TRUE(w->isVisible());
+}
+
+// The count reads the test's clock: no real time passes.
+TEST_F(Companions, TheTimerCountsTheTimeToGiveDown) {
+    using namespace std::chrono;
+    TLongExposureWindow* w = OpenLongExposure();
+    Type(w, 0, "ND1250");  // 2.5 s at 1/500
+    int finished = 0;
+    QObject::connect(w, &TLongExposureWindow::Finished, [&] { ++finished; });
+    w->TimerButton()->setFocus();
+    QTest::keyClick(w->TimerButton(), Qt::Key_Space);
+    ASSERT_TRUE(w->Counting());
+    EXPECT_EQ(w->TimerButton()->text(), "S&top");
+    EXPECT_EQ(w->Countdown()->text(), "3 s left");
+    EXPECT_EQ(w->Ticker()->interval(), 500);
+    // Late by a second and a half, as on a busy machine: the deadline
+    // tells what is left.
+    now += milliseconds(2000);
+    w->Tick();
+    EXPECT_EQ(w->Countdown()->text(), "1 s left");
+    EXPECT_EQ(w->Ticker()->interval(), 500);
+    // Filters changed while it counts leave the count as it was.
+    Type(w, 0, "ND8");
+    EXPECT_TRUE(w->Counting());
+    now += milliseconds(499);
+    w->Tick();
+    EXPECT_EQ(w->Countdown()->text(), "1 s left");
+    EXPECT_EQ(w->Ticker()->interval(), 1);
+    EXPECT_EQ(finished, 0);
+    now += milliseconds(1);
+    w->Tick();
+    EXPECT_FALSE(w->Counting());
+    EXPECT_FALSE(w->Ticker()->isActive());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(w->Countdown()->text(), "Exposure finished: 2.5 s, 1/500 with ND1250");
+    EXPECT_EQ(w->TimerButton()->text(), "&Start");
+    // Stopped by hand, it ends without finishing.
+    w->StartTimer();
+    EXPECT_EQ(w->Countdown()->text(), "1 s left");
+    QTest::keyClick(w->TimerButton(), Qt::Key_Space);
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(w->Countdown()->text(), "");
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(Companions, TheTimerIsOfferedUpToADay) {
+    TLongExposureWindow* w = OpenLongExposure();
+    Type(w, 0, "ND43200000");
+    EXPECT_TRUE(w->TimerButton()->isEnabled());
+    EXPECT_EQ(w->TimeText(), "24 h 0 min 0 s");
+    Type(w, 0, "ND43200001");
+    EXPECT_FALSE(w->TimerButton()->isEnabled());
+}
+
+// While it counts, closing asks first; No keeps the window and the count.
+TEST_F(Companions, ClosingWhileCountingAsks) {
+    TLongExposureWindow* w = OpenLongExposure();
+    w->StartTimer();
+    ASSERT_TRUE(w->Counting());
+    Answer(QMessageBox::No);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Counting());
+    // The main window's closing asks too, and No keeps both.
+    Answer(QMessageBox::No);
+    EXPECT_FALSE(owner.close());
+    EXPECT_TRUE(owner.isVisible());
+    EXPECT_TRUE(w->Counting());
+    Answer(QMessageBox::Yes);
+    EXPECT_TRUE(owner.close());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->Counting());
+    EXPECT_FALSE(w->Ticker()->isActive());
+}
+
+// Idle, it closes without a question, with the main window.
+TEST_F(Companions, BothCloseWithTheMainWindow) {
+    TLongExposureWindow* w = OpenLongExposure();
+    auto* e = new TEquivalentsWindow(&owner, &source);
+    e->Present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e));
+    EXPECT_TRUE(owner.close());
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(e->isVisible());
+}
+
+// The second opens beside the first, not over it, whichever comes first.
+TEST_F(Companions, TheSecondOpensBesideTheFirst) {
+    for (bool equivalentsFirst : {true, false}) {
+        SCOPED_TRACE(equivalentsFirst);
+        auto* e = new TEquivalentsWindow(&owner, &source);
+        auto* l = new TLongExposureWindow(&owner, &source);
+        QWidget* first = equivalentsFirst ? static_cast<QWidget*>(e) : l;
+        QWidget* second = equivalentsFirst ? static_cast<QWidget*>(l) : e;
+        for (QWidget* w : {first, second}) {
+            static_cast<TCompanionWindow*>(w)->Present();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        }
+        EXPECT_FALSE(first->frameGeometry().intersects(owner.frameGeometry()));
+        EXPECT_FALSE(second->frameGeometry().intersects(owner.frameGeometry()));
+        EXPECT_FALSE(second->frameGeometry().intersects(first->frameGeometry()));
+        EXPECT_EQ(second->frameGeometry().top(), owner.frameGeometry().top());
+        delete e;
+        delete l;
+    }
+}
+
+// A row chosen in the equivalents becomes the setting, at the same ISO.
+TEST_F(Companions, EquivalentsChooseThroughTheSource) {
+    auto* e = new TEquivalentsWindow(&owner, &source);
+    e->Present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(e));
+    const int rows = e->Model()->rowCount();
+    ASSERT_GT(rows, 3);
+    const TEquivalent pick = e->Model()->At(0);
+    e->Choose(0);
+    ASSERT_EQ(source.Chosen.size(), 1u);
+    EXPECT_EQ(source.Chosen[0], (TExposureSetting{pick.Tv, pick.Av, kIso100}));
+    EXPECT_EQ(e->Model()->CurrentRow(), 0);
+    // A change made elsewhere is followed.
+    source.Set({kTv250, kAv56, kIso100});
+    EXPECT_EQ(e->Model()->At(e->Model()->CurrentRow()).Tv, kTv250);
+}
+
+// The time's words in Japanese.
+TEST_F(Companions, TheTimeInJapanese) {
+    InstallTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+    TLongExposureWindow* w = OpenLongExposure();
+    EXPECT_EQ(w->TimeText(), QStringLiteral("2.0秒"));
+    Type(w, 0, "ND100000");
+    EXPECT_EQ(w->TimeText(), QStringLiteral("3分20秒"));
+    Type(w, 0, "ND2000000");
+    EXPECT_EQ(w->TimeText(), QStringLiteral("1時間6分40秒"));
+    InstallTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+}  // namespace
