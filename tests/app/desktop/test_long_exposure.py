@@ -91,20 +91,40 @@ class LongExposure(unittest.TestCase):
         companion = self.session.wait_for_client(LONG_EXPOSURE)
         wait_for(lambda: self.session.painted(companion, 20, 20), what='the long exposure painted')
         # The first filter has the keyboard, its text selected to be typed over.
-        wait_for(lambda: self.focused_name() == 'Filter 1', what='the first filter focused')
+        wait_for(lambda: self.focused_name() == 'Filter 1:',
+                 what=lambda: 'the first filter focused, in\n' + self.tree())
         return companion
 
     def focused_name(self):
+        """What names the control with the keyboard's focus, as a screen
+        reader tells it: the label that labels it (a filter field's, whose
+        own name is its text), or its own name."""
         window = self.window(LONG_EXPOSURE)
         if window is None:
             return None
         stack = list(window)
         while stack:
             node = stack.pop()
-            if node is not None and node.getState().contains(pyatspi.STATE_FOCUSED):
+            if node is None:
+                continue
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                for relation in node.getRelationSet():
+                    if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+                        return relation.getTarget(0).name
                 return node.name
-            stack.extend(c for c in (node or []) if c is not None)
+            stack.extend(node)
         return None
+
+    def tree(self):
+        window = self.window(LONG_EXPOSURE)
+        out, stack = [], [(c, 1) for c in (window or [])]
+        while stack:
+            node, depth = stack.pop()
+            if node is not None:
+                out.append('%s%s %r%s' % ('  ' * depth, node.getRoleName(), node.name,
+                                         ' focused' if node.getState().contains(pyatspi.STATE_FOCUSED) else ''))
+                stack.extend((c, depth + 1) for c in node)
+        return '\n'.join(out)
 
     def test_a_marking_gives_the_time_and_the_main_window_changes_it(self):
         companion = self.open_long_exposure()
