@@ -5,11 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QMetaEnum>
 #include <QTableView>
 
 #include "app/Equivalents.h"
+#include "app/LongExposure.h"
 #include "app/MainMenu.h"
 #include "app/untMain.h"
 #include "calc/EvTables.h"
@@ -90,6 +93,55 @@ void BM_ChoiceWithEquivalentsOpen(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "rebuild and repaint" : "rebuild");
 }
 BENCHMARK(BM_ChoiceWithEquivalentsOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// With the long exposure open: a choice in the shutter-speed list, the
+// window's recomputation, and the long exposure worked out anew for three
+// stacked filters of each kind (a factor, a density, stops) and a film's
+// reciprocity, its labels set. Each step moves to the next shutter speed.
+void BM_ChoiceWithLongExposureOpen(benchmark::State& state) {
+    QString error;
+    std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);
+    form->show();
+    TMainMenu* menu = form->findChild<TMainMenu*>();
+    menu->ShowLongExposure();
+    TLongExposureWindow* w = menu->LongExposure();
+    const char* const filters[] = {"ND1000", "0.9", "6 2/3 stops"};
+    for (int i = 0; i < 3; ++i) {
+        w->Filter(i)->setEditText(QString::fromLatin1(filters[i]));
+        w->ApplyFilter(i);
+    }
+    w->Exponent()->setValue(state.range(0) / 100.0);
+    QApplication::processEvents();
+    int tv = 0;
+    for (auto _ : state) {
+        form->LstTV->SetItemIndex(tv);
+        form->LstTVClick(form->LstTV);
+        tv = (tv + 1) % TvCount;
+    }
+    state.SetLabel(w->TimeText().toStdString() + (state.range(0) == 100 ? ", digital" : ", film p 1.31"));
+}
+BENCHMARK(BM_ChoiceWithLongExposureOpen)->Arg(100)->Arg(131)->Unit(benchmark::kMicrosecond);
+
+// A filter typed anew: the marking read, the stack checked against its
+// limit exactly, and the time worked out and shown.
+void BM_FilterApplied(benchmark::State& state) {
+    QString error;
+    std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);
+    form->show();
+    TMainMenu* menu = form->findChild<TMainMenu*>();
+    menu->ShowLongExposure();
+    TLongExposureWindow* w = menu->LongExposure();
+    QApplication::processEvents();
+    const QString markings[] = {QStringLiteral("ND1000"), QStringLiteral("ND32000"), QStringLiteral("3.0"),
+                                QStringLiteral("10 stops")};
+    int i = 0;
+    for (auto _ : state) {
+        w->Filter(0)->setEditText(markings[i]);
+        w->ApplyFilter(0);
+        i = (i + 1) % 4;
+    }
+}
+BENCHMARK(BM_FilterApplied)->Unit(benchmark::kMicrosecond);
 
 // The widest label a layout may hold, near the 32767-pixel bound: the real
 // layout with the result label 30,000 pixels wide, loaded into a window,
