@@ -98,20 +98,27 @@ BENCHMARK(BM_ChoiceWithEquivalentsOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicros
 // window's recomputation, and the long exposure worked out anew for three
 // stacked filters of each kind (a factor, a density, stops) and a film's
 // reciprocity, its labels set. Each step moves to the next shutter speed.
-void BM_ChoiceWithLongExposureOpen(benchmark::State& state) {
+// The main window shown, with the long exposure open beside it.
+std::unique_ptr<TfrmMain> WithLongExposure(TLongExposureWindow*& w) {
     QString error;
     std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);
     form->show();
     TMainMenu* menu = form->findChild<TMainMenu*>();
     menu->ShowLongExposure();
-    TLongExposureWindow* w = menu->LongExposure();
+    w = menu->LongExposure();
+    QApplication::processEvents();
+    return form;
+}
+
+void BM_ChoiceWithLongExposureOpen(benchmark::State& state) {
+    TLongExposureWindow* w = nullptr;
+    std::unique_ptr<TfrmMain> form = WithLongExposure(w);
     const char* const filters[] = {"ND1000", "0.9", "6 2/3 stops"};
     for (int i = 0; i < 3; ++i) {
         w->Filter(i)->setEditText(QString::fromLatin1(filters[i]));
         w->ApplyFilter(i);
     }
     w->Exponent()->setValue(state.range(0) / 100.0);
-    QApplication::processEvents();
     int tv = 0;
     for (auto _ : state) {
         form->LstTV->SetItemIndex(tv);
@@ -125,13 +132,8 @@ BENCHMARK(BM_ChoiceWithLongExposureOpen)->Arg(100)->Arg(131)->Unit(benchmark::kM
 // A filter typed anew: the marking read, the stack checked against its
 // limit exactly, and the time worked out and shown.
 void BM_FilterApplied(benchmark::State& state) {
-    QString error;
-    std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);
-    form->show();
-    TMainMenu* menu = form->findChild<TMainMenu*>();
-    menu->ShowLongExposure();
-    TLongExposureWindow* w = menu->LongExposure();
-    QApplication::processEvents();
+    TLongExposureWindow* w = nullptr;
+    std::unique_ptr<TfrmMain> form = WithLongExposure(w);
     const QString markings[] = {QStringLiteral("ND1000"), QStringLiteral("ND32000"), QStringLiteral("3.0"),
                                 QStringLiteral("10 stops")};
     int i = 0;
