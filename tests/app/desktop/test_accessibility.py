@@ -7,13 +7,15 @@ import contextlib
 import os
 import shutil
 import stat
+import sys
 import tempfile
 import unittest
 
 from Xlib import X, XK
 from Xlib.ext import xtest
 
-from session import TITLE, accessible_session, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import TITLE, accessible_session, main, wait_for  # noqa: E402
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
 # Each heading, what it stands for, and the name of its list (the tests name

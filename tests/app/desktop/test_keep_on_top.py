@@ -10,11 +10,13 @@ blanks, as session.py knows them: xfwm4 kwin_x11 mutter ...) runs the same
 under others, for a measurement by hand."""
 import os
 import subprocess
+import sys
 import unittest
 
 from Xlib import X
 
-from session import XSession, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import XSession, main, wait_for  # noqa: E402
 
 MANAGERS = os.environ.get('LUMENO_WINDOW_MANAGERS', 'openbox').split()
 

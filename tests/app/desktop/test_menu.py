@@ -4,12 +4,15 @@ it opens by right-click, Shift+F10 and the Menu key, and what it holds
 works from the keyboard: the equivalent exposures beside the window and
 above others as long as the window is, and Quit. Keys and clicks go
 through the X test extension (xdotool), as a user's would."""
+import os
 import subprocess
+import sys
 import unittest
 
 from Xlib import X, Xatom, error
 
-from session import BOUND, XSession, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import BOUND, XSession, main, wait_for  # noqa: E402
 
 EQUIVALENTS = 'Equivalent exposures'
 

@@ -29,7 +29,8 @@ import tempfile
 import unittest
 
 from orca_logged import ORCA_COMMAND
-from session import XSession, accessible_session, main, need, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import XSession, accessible_session, main, need, wait_for  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')

@@ -5,13 +5,15 @@ import os
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import unittest
 
 from Xlib import X
 from Xlib.ext import xtest
 
-from session import BOUND, PROGRAM, XSession, clean_environment, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import BOUND, PROGRAM, XSession, clean_environment, main, wait_for  # noqa: E402
 
 
 def run(arguments=(), env=None):

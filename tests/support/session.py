@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """A private X display, optionally with a window manager, and the real
-program on it: what the desktop tests share.
+program on it: what the desktop and packaging tests, the screenshot script
+and the placement tool share.
 
 Every test starts its own servers on a display number the X server picks
 itself (-displayfd), and waits for windows and events instead of sleeping.
@@ -19,9 +20,8 @@ import time
 from Xlib import X, Xatom, display, error
 from Xlib.protocol import event as xevent
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
-from contained import PR_SET_CHILD_SUBREAPER, children  # noqa: E402
-import runner  # noqa: E402
+from contained import PR_SET_CHILD_SUBREAPER, children
+import runner
 
 PROGRAM = os.environ.get('LUMENO_PROGRAM', '')
 TITLE = 'Lumeno  Ver1.00'
