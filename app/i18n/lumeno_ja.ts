@@ -5,7 +5,7 @@
     <name>Program</name>
     <message>
         <source>no font with Japanese characters is installed; install fonts-ipafont-gothic</source>
-        <translation>日本語の文字を含むフォントがインストールされていません。fonts-ipafont-gothic をインストールしてください</translation>
+        <translation>日本語を表示できるフォントがインストールされていません。fonts-ipafont-gothic をインストールしてください</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Shutter speed</source>
-        <translation>シャッター速度</translation>
+        <translation>シャッタースピード</translation>
     </message>
     <message>
         <source>EV</source>
@@ -109,19 +109,19 @@
     <name>TEquivalentsWindow</name>
     <message>
         <source>Equivalent exposures</source>
-        <translation>同じ露出の組み合わせ</translation>
+        <translation>同じ露出になる組み合わせ</translation>
     </message>
     <message>
         <source>At ISO %1, within a sixth of a stop of %2:</source>
         <extracomment>%1 is an ISO speed (100), %2 an exposure value as the main window shows it (EV 14.0)</extracomment>
-        <translation>ISO %1 で %2 から 1/6 段以内:</translation>
+        <translation>ISO %1 で %2 との差が 1/6 段以内：</translation>
     </message>
 </context>
 <context>
     <name>TMainMenu</name>
     <message>
         <source>&amp;Equivalent exposures…</source>
-        <translation>同じ露出の組み合わせ(&amp;E)…</translation>
+        <translation>同じ露出になる組み合わせ(&amp;E)…</translation>
     </message>
     <message>
         <source>&amp;Copy result</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>The exposure value of an ISO speed, an aperture and a shutter speed, with the kind of scene that has that brightness.</source>
-        <translation>ISO 感度・絞り・シャッター速度から露出値を求め、その明るさのシーンを示します。</translation>
+        <translation>ISO感度・絞り・シャッタースピードから露出値を計算し、その明るさに当たるシーンを目安として示します。</translation>
     </message>
     <message>
         <source>Released under the MIT licence.</source>
@@ -160,7 +160,7 @@
     <name>TfrmMain</name>
     <message>
         <source>Shutter speed</source>
-        <translation>シャッター速度</translation>
+        <translation>シャッタースピード</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>No program could open this address:</source>
-        <translation>このアドレスを開けるプログラムがありません：</translation>
+        <translation>このアドレスを開くプログラムが見つかりません：</translation>
     </message>
     <message>
         <source>Result copied to the clipboard</source>

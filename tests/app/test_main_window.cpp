@@ -441,7 +441,7 @@ TEST_F(JapaneseLocale, MessagesAndButtonsAreJapanese) {
     QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));  // headless, nothing opens it
     auto* message = form->findChild<QMessageBox*>(QStringLiteral("openFailed"));
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->text(), "このアドレスを開けるプログラムがありません：\n" + form->lblUrl->Caption());
+    EXPECT_EQ(message->text(), "このアドレスを開くプログラムが見つかりません：\n" + form->lblUrl->Caption());
     // Qt's own words for a dialog's buttons, from its translations.
     message->setStandardButtons(QMessageBox::Close | QMessageBox::Cancel);
     EXPECT_EQ(message->button(QMessageBox::Close)->text(), "閉じる");
@@ -463,8 +463,8 @@ TEST(MainWindowHeadings, TheHeadingsSayWhatTheyMean) {
                   "TV, Shutter speed"},
                  {QLocale(QLocale::German, QLocale::Germany), "ISO speed", "Aperture", "Shutter speed", "ISO speed",
                   "AV, Aperture", "TV, Shutter speed"},
-                 {QLocale(QStringLiteral("ja_JP.UTF-8")), "ISO感度", "絞り", "シャッター速度", "ISO感度", "AV、絞り",
-                  "TV、シャッター速度"}};
+                 {QLocale(QStringLiteral("ja_JP.UTF-8")), "ISO感度", "絞り", "シャッタースピード", "ISO感度", "AV、絞り",
+                  "TV、シャッタースピード"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
         InstallTranslations(c.locale);
