@@ -7,6 +7,41 @@
         <source>no font with Japanese characters is installed; install fonts-ipafont-gothic</source>
         <translation>日本語を表示できるフォントがインストールされていません。fonts-ipafont-gothic をインストールしてください</translation>
     </message>
+    <message>
+        <source>Usage: lumeno [OPTION]...</source>
+        <translation>使い方: lumeno [オプション]...</translation>
+    </message>
+    <message>
+        <source>Shows the exposure value, referred to ISO 100, of an ISO speed, an aperture
+and a shutter speed chosen from three lists in a small window, with a short
+Japanese description of a scene of that brightness.</source>
+        <translation>三つのリストから選んだ ISO感度・絞り・シャッタースピードの露出値（ISO 100 換算）を
+小さなウィンドウに表示し、その明るさに当たるシーンの目安を日本語で添えます。</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>バージョン情報を表示して終了する</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work too, among them -platform NAME (the window system,
+as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</source>
+        <translation>Qt 自身のオプションも使えます。たとえば -platform NAME（ウィンドウシステム、
+QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLAY と同じ）です。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed, 1 when it could not be opened,
+2 for a wrong command line. See lumeno(1).</source>
+        <translation>終了ステータス: ウィンドウを閉じたときは 0、ウィンドウを開けなかったときは 1、
+コマンドラインが正しくないときは 2 です。詳しくは lumeno(1) を参照してください。</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;lumeno --help&apos;</source>
+        <translation>%1。詳しくは &apos;lumeno --help&apos; を実行してください</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
@@ -84,6 +119,33 @@
     <message>
         <source>Close</source>
         <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>オプション &apos;%1&apos; の後に値がありません</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>オプション &apos;%1&apos; は値を取りません</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>認識できないオプション &apos;%1&apos; です</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>余分な引数 &apos;%1&apos; があります</translation>
+    </message>
+    <message>
+        <source>Report bugs to: &lt;%1&gt;</source>
+        <translation>バグの報告先: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 home page: &lt;%2&gt;</source>
+        <translation>%1 のホームページ: &lt;%2&gt;</translation>
     </message>
 </context>
 <context>
