@@ -17,7 +17,8 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, Xatom, display, error
+from Xlib import X, XK, Xatom, display, error
+from Xlib.ext import xtest
 from Xlib.protocol import event as xevent
 
 from contained import PR_SET_CHILD_SUBREAPER, children
@@ -141,6 +142,34 @@ class XClients:
 
     def disconnect(self):
         self.display.close()
+
+    # The modifiers as xdotool names them in a combination.
+    MODIFIERS = {'shift': 'Shift_L', 'ctrl': 'Control_L', 'alt': 'Alt_L', 'super': 'Super_L'}
+
+    def key(self, combination):
+        """Presses and releases a key, or keys held together ('shift+F10',
+        'ctrl+c', 'Down'), through the X test extension, as a user's
+        keyboard would."""
+        codes = []
+        for name in combination.split('+'):
+            keysym = XK.string_to_keysym(self.MODIFIERS.get(name, name))
+            code = self.display.keysym_to_keycode(keysym)
+            if not keysym or not code:
+                raise AssertionError('no key %r on the display' % name)
+            codes.append(code)
+        for code in codes:
+            xtest.fake_input(self.display, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.display, X.KeyRelease, code)
+        self.display.sync()
+
+    def click(self, x, y, button=1):
+        """Moves the pointer to (x, y) on the screen and clicks there, through
+        the X test extension, as a user's mouse would."""
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.display, X.ButtonPress, button)
+        xtest.fake_input(self.display, X.ButtonRelease, button)
+        self.display.sync()
 
     def atom(self, name):
         return self.display.intern_atom(name)

@@ -11,9 +11,6 @@ import sys
 import tempfile
 import unittest
 
-from Xlib import X, XK
-from Xlib.ext import xtest
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
 from session import TITLE, accessible_session, main, wait_for  # noqa: E402
 
@@ -87,18 +84,10 @@ class ScreenReaderView(unittest.TestCase):
 
     def click(self, accessible):
         x, y, w, h = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        d = self.session.display
-        xtest.fake_input(d, X.MotionNotify, x=x + w // 2, y=y + h // 2)
-        xtest.fake_input(d, X.ButtonPress, 1)
-        xtest.fake_input(d, X.ButtonRelease, 1)
-        d.sync()
+        self.session.click(x + w // 2, y + h // 2)
 
-    def key(self, name):
-        d = self.session.display
-        code = d.keysym_to_keycode(XK.string_to_keysym(name))
-        xtest.fake_input(d, X.KeyPress, code)
-        xtest.fake_input(d, X.KeyRelease, code)
-        d.sync()
+    def key(self, combination):
+        self.session.key(combination)
 
     def item(self, list_name, name):
         return [c for c in self.child(pyatspi.ROLE_LIST, list_name) if c.name == name][0]

@@ -6,7 +6,7 @@ Run under a session bus of its own (tests/support/contained.py
 openbox window manager, the AT-SPI bus launcher, speech-dispatcher with the
 espeak-ng module and libao's null audio driver, and Orca with its debug
 file, its own settings directory and a scratch home. Keys go to the program
-through the X test extension (xdotool), as a user's keyboard would send
+through the X test extension, as a user's keyboard would send
 them, and what Orca speaks is read from the SPEECH OUTPUT lines of its
 debug file, step by step: a step's speech is all Orca spoke from its key on,
 up to the next step's key. The next key waits, as a user who listens would,
@@ -94,7 +94,7 @@ class Orca:
             raise
 
     def begin(self, session):
-        need(ORCA_COMMAND, 'speech-dispatcher', 'xdotool', 'xclip')
+        need(ORCA_COMMAND, 'speech-dispatcher', 'xclip')
         home = os.path.join(self.scratch, 'home')
         os.makedirs(home)
         with open(os.path.join(home, '.libao'), 'w') as f:
@@ -245,7 +245,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     def key(self, keys):
         mark = len(self.orca.spoken())
-        subprocess.run(['xdotool', 'key', keys], env=self.session.env, check=True)
+        self.session.key(keys)
         return mark
 
     def step(self, name, mark, phrases):
@@ -334,8 +334,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
                  for item in lst if item.name == row]
         self.assertEqual(len(items), 1)
         x, y, w, h = items[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(['xdotool', 'mousemove', str(x + w // 2), str(y + h // 2), 'click', '1'],
-                       env=self.session.env, check=True)
+        self.session.click(x + w // 2, y + h // 2)
 
 
 if __name__ == '__main__':

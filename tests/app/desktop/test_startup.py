@@ -10,7 +10,6 @@ import tempfile
 import unittest
 
 from Xlib import X
-from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
 from session import BOUND, PROGRAM, XSession, clean_environment, main, wait_for  # noqa: E402
@@ -190,10 +189,7 @@ class WaylandSessionWithX11(unittest.TestCase):
                 g = client.get_geometry()
                 origin = client.translate_coords(session.root, 0, 0)
                 x, y = -origin.x + 16 + 100, -origin.y + 332 + 8
-                xtest.fake_input(session.display, X.MotionNotify, x=x, y=y)
-                xtest.fake_input(session.display, X.ButtonPress, 1)
-                xtest.fake_input(session.display, X.ButtonRelease, 1)
-                session.display.sync()
+                session.click(x, y)
                 self.assertEqual((g.width, g.height), (240, 355))
 
                 def recorded():
