@@ -246,5 +246,9 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
         <extracomment>A list&apos;s name for screen readers: its heading, then what the heading stands for.</extracomment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Lumeno&apos;s home page</source>
+        <translation>Lumeno&apos;s home page</translation>
+    </message>
 </context>
 </TS>

@@ -245,5 +245,9 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
         <extracomment>A list&apos;s name for screen readers: its heading, then what the heading stands for.</extracomment>
         <translation>%1、%2</translation>
     </message>
+    <message>
+        <source>Lumeno&apos;s home page</source>
+        <translation>Lumeno のホームページ</translation>
+    </message>
 </context>
 </TS>

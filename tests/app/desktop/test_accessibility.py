@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from session import TITLE, accessible_session, main, wait_for  # noqa: E402
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
+HOME_PAGE = "Lumeno's home page"  # the link's name: what it opens
 # Each heading, what it stands for, and the name of its list (the tests name
 # a list by its heading).
 HEADINGS = {'ISO': ('ISO speed', 'ISO speed'), 'AV': ('Aperture', 'AV, Aperture'),
@@ -194,16 +195,39 @@ class ScreenReaderView(unittest.TestCase):
         wait_for(lambda: iso.getState().contains(pyatspi.STATE_FOCUSED), what='the ISO list to hold the focus')
         with self.listening('object:state-changed:focused') as heard:
             for name, role in (('F5.6', pyatspi.ROLE_LIST_ITEM), ('1/500', pyatspi.ROLE_LIST_ITEM),
-                               (MAKERS_URL, pyatspi.ROLE_LINK), ('100', pyatspi.ROLE_LIST_ITEM)):
+                               (HOME_PAGE, pyatspi.ROLE_LINK), ('100', pyatspi.ROLE_LIST_ITEM)):
                 self.key('Tab')
                 focused = ('object:state-changed:focused', role, name, 1)
                 self.until(lambda: focused in heard, lambda: 'the focus on %s; heard %s' % (name, heard))
                 del heard[:]
-        link = self.child(pyatspi.ROLE_LINK, MAKERS_URL)
+        link = self.child(pyatspi.ROLE_LINK, HOME_PAGE)
         self.assertTrue(link.getState().contains(pyatspi.STATE_FOCUSABLE))
+        self.assertEqual(link.description, MAKERS_URL)  # the address, as its description
+        self.assertEqual(link.queryText().getText(0, -1), MAKERS_URL)
 
     def test_the_scene_carries_its_english_gloss(self):
         self.assertEqual(self.named_label('晴れ').description, 'sunny')
+
+    def test_the_scene_says_its_text_is_japanese(self):
+        """On a desktop that is not in Japanese, the scene's text attributes
+        name its language, as a screen reader asks for them (one run, the
+        whole text); the exposure value's name none."""
+        for label, language, length in (('晴れ', ['language:ja'], 2), ('EV 14.0', [], 7)):
+            text = self.named_label(label).queryText()
+            for offset in (0, length - 1):
+                attributes, start, end = text.getAttributeRun(offset, False)
+                self.assertEqual((sorted(attributes), start, end), (language, 0, length), (label, offset))
+
+    def test_the_menu_opens_from_the_keyboard_on_its_first_item(self):
+        iso = self.child(pyatspi.ROLE_LIST, 'ISO')
+        wait_for(lambda: iso.getState().contains(pyatspi.STATE_FOCUSED), what='the ISO list to hold the focus')
+        with self.listening('object:state-changed:focused') as heard:
+            self.key('shift+F10')
+            focused = ('object:state-changed:focused', pyatspi.ROLE_MENU_ITEM, 'Equivalent exposures…', 1)
+            self.until(lambda: focused in heard, lambda: 'the focus on the first item; heard %s' % heard)
+            self.key('Escape')
+            back = ('object:state-changed:focused', pyatspi.ROLE_LIST_ITEM, '100', 1)
+            self.until(lambda: back in heard, lambda: 'the focus back in the list; heard %s' % heard)
 
     def test_the_selection_cannot_be_taken_away(self):
         iso = self.child(pyatspi.ROLE_LIST, 'ISO')
@@ -220,7 +244,7 @@ class ScreenReaderView(unittest.TestCase):
         self.assertNotIn('', [c.name for c in self.window() if c.getRole() == pyatspi.ROLE_LABEL])
 
     def test_the_link_opens_its_address_from_its_action(self):
-        link = self.child(pyatspi.ROLE_LINK, MAKERS_URL)
+        link = self.child(pyatspi.ROLE_LINK, HOME_PAGE)
         action = link.queryAction()
         self.assertEqual([action.getName(i) for i in range(action.nActions)], ['Press'])
         action.doAction(0)
