@@ -5,13 +5,11 @@ a window manager and the AT-SPI bus launcher, and clicks with the X test
 extension as a user's mouse would."""
 import contextlib
 import os
-import shutil
-import stat
 import sys
-import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from opener import StandInOpener  # noqa: E402
 from session import TITLE, accessible_session, main, wait_for  # noqa: E402
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
@@ -23,8 +21,8 @@ HEADINGS = {'ISO': ('ISO speed', 'ISO speed'), 'AV': ('Aperture', 'AV, Aperture'
 
 
 class ScreenReaderView(unittest.TestCase):
-    """One display, bus and opener for all; a fresh program for each test,
-    so that each can run alone and in any order."""
+    """One display and bus for all; a fresh program and opener for each
+    test, so that each can run alone and in any order."""
 
     @classmethod
     def setUpClass(cls):
@@ -32,22 +30,16 @@ class ScreenReaderView(unittest.TestCase):
         global pyatspi
         import pyatspi  # connects to the bus now that it is there
 
-        # Stands in for the desktop's opener: records what it is asked to open.
-        cls.bin = tempfile.mkdtemp(prefix='lumeno-bin-')
-        cls.opened = os.path.join(cls.bin, 'opened')
-        opener = os.path.join(cls.bin, 'xdg-open')
-        with open(opener, 'w') as f:
-            f.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % cls.opened)
-        os.chmod(opener, stat.S_IRWXU)
-
     @classmethod
     def tearDownClass(cls):
         cls.session.close()
-        shutil.rmtree(cls.bin, ignore_errors=True)
 
     def setUp(self):
-        self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': 'C.UTF-8',
-                                               'LC_ALL': 'C.UTF-8', 'PATH': self.bin + ':' + os.environ['PATH']})
+        # Stands in for the desktop's opener: records what it is asked to open.
+        self.opener = StandInOpener()
+        self.addCleanup(self.opener.close)
+        self.program = self.session.start(env=dict(self.opener.env(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
+                                                   LANG='C.UTF-8', LC_ALL='C.UTF-8'))
         client = self.session.wait_for_client()
         wait_for(lambda: self.session.painted(client), what='the window content')
         self.app = self.until(self.find_application, what='the program on the accessibility bus')
@@ -248,13 +240,8 @@ class ScreenReaderView(unittest.TestCase):
         action = link.queryAction()
         self.assertEqual([action.getName(i) for i in range(action.nActions)], ['Press'])
         action.doAction(0)
-
-        def opened():
-            if not os.path.exists(self.opened):
-                return None
-            with open(self.opened) as f:
-                return f.read().split()
-        self.assertEqual(wait_for(opened, what='the opener to be called'), [MAKERS_URL])
+        runs = wait_for(self.opener.runs, what='the opener to be called')
+        self.assertEqual([arguments for _, arguments in runs], [[MAKERS_URL]])
 
 
 if __name__ == '__main__':

@@ -12,6 +12,7 @@ import unittest
 from Xlib import X
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from opener import StandInOpener  # noqa: E402
 from session import BOUND, PROGRAM, XSession, clean_environment, main, wait_for  # noqa: E402
 
 
@@ -170,18 +171,11 @@ class WaylandSessionWithX11(unittest.TestCase):
     place itself; programs it starts choose their window system themselves."""
 
     def test_runs_on_x11_and_leaves_the_choice_to_what_it_starts(self):
-        bin_dir = tempfile.mkdtemp(prefix='lumeno-bin-')
-        try:
-            # Stands in for the desktop's opener: records the window system
-            # choice it is started with.
-            seen = os.path.join(bin_dir, 'seen')
-            opener = os.path.join(bin_dir, 'xdg-open')
-            with open(opener, 'w') as f:
-                f.write('#!/bin/sh\necho "${QT_QPA_PLATFORM-unset}" > "%s"\n' % seen)
-            os.chmod(opener, 0o700)
+        # Stands in for the desktop's opener: records the window system
+        # choice it is started with.
+        with StandInOpener() as opener:
             with XSession(window_manager=False) as session:
-                process = session.start(env={'WAYLAND_DISPLAY': 'lumeno-test-0',
-                                             'PATH': bin_dir + ':' + os.environ['PATH']})
+                process = session.start(env=dict(opener.env(), WAYLAND_DISPLAY='lumeno-test-0'))
                 client = session.wait_for_client()
                 wait_for(lambda: session.painted(client), what='the window content')
                 self.assertIsNone(process.poll())
@@ -191,15 +185,8 @@ class WaylandSessionWithX11(unittest.TestCase):
                 x, y = -origin.x + 16 + 100, -origin.y + 332 + 8
                 session.click(x, y)
                 self.assertEqual((g.width, g.height), (240, 355))
-
-                def recorded():
-                    if not os.path.exists(seen):
-                        return None
-                    with open(seen) as f:
-                        return f.read().strip() or None
-                self.assertEqual(wait_for(recorded, what='the opener to start'), 'unset')
-        finally:
-            shutil.rmtree(bin_dir, ignore_errors=True)
+                runs = wait_for(opener.runs, what='the opener to start')
+                self.assertEqual([platform for platform, _ in runs], ['unset'])
 
 
 if __name__ == '__main__':
