@@ -53,10 +53,9 @@ private:
 TMainMenu::TMainMenu(TfrmMain* form) : QObject(form), FForm(form) {
     setObjectName(QStringLiteral("mainMenu"));
     // Right-click on any control comes here: none of them has a menu of
-    // its own. So does the Menu key, at the control that has the focus, and
-    // Shift+F10 does what it does.
-    form->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(form, &QWidget::customContextMenuRequested, this, &TMainMenu::Popup);
+    // its own, and the window sees what they leave. So does the Menu key, at
+    // the control that has the focus, and Shift+F10 does what it does.
+    form->installEventFilter(this);
     connect(new QShortcut(kMenuKey, form), &QShortcut::activated, this, &TMainMenu::PopupAtFocus);
     // These work in the companion windows as well.
     connect(new QShortcut(kEquivalentsKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated,
@@ -94,7 +93,26 @@ QMenu* TMainMenu::Menu() {
     return FMenu;
 }
 
-void TMainMenu::Popup(const QPoint& at) { Menu()->popup(FForm->mapToGlobal(at)); }
+bool TMainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != FForm || event->type() != QEvent::ContextMenu) return false;
+    const auto* request = static_cast<QContextMenuEvent*>(event);
+    Popup(request->pos(), request->reason() == QContextMenuEvent::Keyboard);
+    return true;
+}
+
+void TMainMenu::Popup(const QPoint& at, bool fromKeyboard) {
+    QMenu* menu = Menu();
+    menu->popup(FForm->mapToGlobal(at));
+    // Opened from the keyboard, the menu starts on its first item, as menus
+    // do on other desktops: a screen reader says the menu and that item at
+    // once, and Enter chooses it. Opened by the pointer, none is current.
+    if (!fromKeyboard) return;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible() || !action->isEnabled()) continue;
+        menu->setActiveAction(action);
+        break;
+    }
+}
 
 void TMainMenu::PopupAtFocus() {
     QWidget* focus = QApplication::focusWidget();

@@ -25,8 +25,9 @@ public:
 
     // The menu, made on the first call.
     QMenu* Menu();
-    // Opens the menu with its top-left corner at a point of the form.
-    void Popup(const QPoint& at);
+    // Opens the menu with its top-left corner at a point of the form; from
+    // the keyboard, with its first item current.
+    void Popup(const QPoint& at, bool fromKeyboard = false);
     // Opens the menu where the keyboard's focus is, as the Menu key does.
     void PopupAtFocus();
 
@@ -58,6 +59,10 @@ public:
     QAction* KeepOnTopAction() const { return FKeepOnTopAction; }
     QAction* AboutAction() const { return FAboutAction; }
     QAction* QuitAction() const { return FQuitAction; }
+
+protected:
+    // The form's context menu requests, by the pointer or the keyboard.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     TfrmMain* FForm;

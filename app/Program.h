@@ -3,6 +3,7 @@
 // that come before the application object to the message loop.
 #pragma once
 
-// Runs the program with its command line (which it does not read) and
-// returns its exit status.
+// Runs the program with its command line (--help, --version and the
+// toolkit's own options; anything else is refused) and returns its exit
+// status.
 int RunProgram(int argc, char** argv);

@@ -39,12 +39,16 @@ void InstallTranslations(const QLocale& locale) {
         qt.reset();
     Replace(kQtTexts, std::move(qt));
 
+    Replace(kGlossary, LoadGlossary(locale));
+}
+
+std::unique_ptr<QTranslator> LoadGlossary(const QLocale& locale) {
     auto glossary = std::make_unique<QTranslator>();
     const QString glossaries = QStringLiteral(":/i18n");
     if (!glossary->load(locale, QStringLiteral("lumeno"), QStringLiteral("_"), glossaries) &&
         !glossary->load(QStringLiteral("lumeno_en"), glossaries))
         glossary.reset();
-    Replace(kGlossary, std::move(glossary));
+    return glossary;
 }
 
 QString SceneGloss(const QString& scene) {

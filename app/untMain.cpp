@@ -84,6 +84,13 @@ std::unique_ptr<TfrmMain> CreateMainForm(const QString& layout, QString* error) 
         c.list->setAccessibleDescription(meaning);
         c.heading->SetHint(meaning);
     }
+    // The scenes are Japanese whatever the desktop's language: assistive
+    // technology is told so, for a screen reader to read them with a
+    // Japanese voice.
+    form->lblCom->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+    // The link is named for what it opens; its address is its description.
+    form->lblUrl->setAccessibleName(TfrmMain::tr("Lumeno's home page"));
+    form->lblUrl->setAccessibleDescription(form->lblUrl->Caption());
     form->DoCreate();
     return form;
 }

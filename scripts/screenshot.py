@@ -18,7 +18,7 @@ import sys
 
 from Xlib import X
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'app', 'desktop'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'support'))
 from session import XSession, wait_for  # noqa: E402
 
 QT6CT_SCHEMES = '/usr/share/qt6ct/colors'

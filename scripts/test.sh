@@ -3,7 +3,8 @@
 # make test: the shipped build (GCC, release flags and Debian's hardening,
 # every warning an error) with every test, in random order; then one clang
 # build with AddressSanitizer and UndefinedBehaviorSanitizer where every test
-# runs again and the layout reader is fuzzed for a minute. The time of each
+# runs again and the layout reader is fuzzed for 45 seconds
+# (scripts/fuzz-layout.sh; FUZZ_SECONDS for another time). The time of each
 # stage is printed at the end, also when one fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -16,6 +16,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'support'))
 sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'app', 'desktop'))
 
 from Xlib import X, Xatom  # noqa: E402

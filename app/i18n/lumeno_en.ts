@@ -7,6 +7,42 @@
         <source>no font with Japanese characters is installed; install fonts-ipafont-gothic</source>
         <translation>no font with Japanese characters is installed; install fonts-ipafont-gothic</translation>
     </message>
+    <message>
+        <source>Usage: lumeno [OPTION]...</source>
+        <translation>Usage: lumeno [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Shows the exposure value, referred to ISO 100, of an ISO speed, an aperture
+and a shutter speed chosen from three lists in a small window, with a short
+Japanese description of a scene of that brightness.</source>
+        <translation>Shows the exposure value, referred to ISO 100, of an ISO speed, an aperture
+and a shutter speed chosen from three lists in a small window, with a short
+Japanese description of a scene of that brightness.</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>show this help and exit</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>show the version and exit</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work too, among them -platform NAME (the window system,
+as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</source>
+        <translation>Qt&apos;s own options work too, among them -platform NAME (the window system,
+as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed, 1 when it could not be opened,
+2 for a wrong command line. See lumeno(1).</source>
+        <translation>Exit status: 0 when the window was closed, 1 when it could not be opened,
+2 for a wrong command line. See lumeno(1).</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;lumeno --help&apos;</source>
+        <translation>%1; see &apos;lumeno --help&apos;</translation>
+    </message>
 </context>
 <context>
     <name>Scene</name>
@@ -84,6 +120,33 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>missing value after &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>unexpected value after &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Report bugs to: &lt;%1&gt;</source>
+        <translation>Report bugs to: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 home page: &lt;%2&gt;</source>
+        <translation>%1 home page: &lt;%2&gt;</translation>
     </message>
 </context>
 <context>
@@ -335,6 +398,10 @@
         <source>%1, %2</source>
         <extracomment>A list&apos;s name for screen readers: its heading, then what the heading stands for.</extracomment>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Lumeno&apos;s home page</source>
+        <translation>Lumeno&apos;s home page</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,42 @@
     <name>Program</name>
     <message>
         <source>no font with Japanese characters is installed; install fonts-ipafont-gothic</source>
-        <translation>日本語の文字を含むフォントがインストールされていません。fonts-ipafont-gothic をインストールしてください</translation>
+        <translation>日本語を表示できるフォントがインストールされていません。fonts-ipafont-gothic をインストールしてください</translation>
+    </message>
+    <message>
+        <source>Usage: lumeno [OPTION]...</source>
+        <translation>使い方: lumeno [オプション]...</translation>
+    </message>
+    <message>
+        <source>Shows the exposure value, referred to ISO 100, of an ISO speed, an aperture
+and a shutter speed chosen from three lists in a small window, with a short
+Japanese description of a scene of that brightness.</source>
+        <translation>三つのリストから選んだ ISO感度・絞り・シャッタースピードの露出値（ISO 100 換算）を
+小さなウィンドウに表示し、その明るさに当たるシーンの目安を日本語で添えます。</translation>
+    </message>
+    <message>
+        <source>show this help and exit</source>
+        <translation>このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <source>show the version and exit</source>
+        <translation>バージョン情報を表示して終了する</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work too, among them -platform NAME (the window system,
+as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</source>
+        <translation>Qt 自身のオプションも使えます。たとえば -platform NAME（ウィンドウシステム、
+QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLAY と同じ）です。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 when the window was closed, 1 when it could not be opened,
+2 for a wrong command line. See lumeno(1).</source>
+        <translation>終了ステータス: ウィンドウを閉じたときは 0、ウィンドウを開けなかったときは 1、
+コマンドラインが正しくないときは 2 です。詳しくは lumeno(1) を参照してください。</translation>
+    </message>
+    <message>
+        <source>%1; see &apos;lumeno --help&apos;</source>
+        <translation>%1。詳しくは &apos;lumeno --help&apos; を実行してください</translation>
     </message>
 </context>
 <context>
@@ -87,6 +122,33 @@
     </message>
 </context>
 <context>
+    <name>TCommandLine</name>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>オプション &apos;%1&apos; の後に値がありません</translation>
+    </message>
+    <message>
+        <source>unexpected value after &apos;%1&apos;</source>
+        <translation>オプション &apos;%1&apos; は値を取りません</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>認識できないオプション &apos;%1&apos; です</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>余分な引数 &apos;%1&apos; があります</translation>
+    </message>
+    <message>
+        <source>Report bugs to: &lt;%1&gt;</source>
+        <translation>バグの報告先: &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>%1 home page: &lt;%2&gt;</source>
+        <translation>%1 のホームページ: &lt;%2&gt;</translation>
+    </message>
+</context>
+<context>
     <name>TEquivalentsModel</name>
     <message>
         <source>current setting</source>
@@ -98,7 +160,7 @@
     </message>
     <message>
         <source>Shutter speed</source>
-        <translation>シャッター速度</translation>
+        <translation>シャッタースピード</translation>
     </message>
     <message>
         <source>EV</source>
@@ -109,12 +171,12 @@
     <name>TEquivalentsWindow</name>
     <message>
         <source>Equivalent exposures</source>
-        <translation>同じ露出の組み合わせ</translation>
+        <translation>同じ露出になる組み合わせ</translation>
     </message>
     <message>
         <source>At ISO %1, within a sixth of a stop of %2:</source>
         <extracomment>%1 is an ISO speed (100), %2 an exposure value as the main window shows it (EV 14.0)</extracomment>
-        <translation>ISO %1 で %2 から 1/6 段以内:</translation>
+        <translation>ISO %1 で %2 との差が 1/6 段以内：</translation>
     </message>
     <message>
         <source>%1, %2: %3, %4</source>
@@ -270,7 +332,7 @@
     <name>TMainMenu</name>
     <message>
         <source>&amp;Equivalent exposures…</source>
-        <translation>同じ露出の組み合わせ(&amp;E)…</translation>
+        <translation>同じ露出になる組み合わせ(&amp;E)…</translation>
     </message>
     <message>
         <source>&amp;Copy result</source>
@@ -294,7 +356,7 @@
     </message>
     <message>
         <source>The exposure value of an ISO speed, an aperture and a shutter speed, with the kind of scene that has that brightness.</source>
-        <translation>ISO 感度・絞り・シャッター速度から露出値を求め、その明るさのシーンを示します。</translation>
+        <translation>ISO感度・絞り・シャッタースピードから露出値を計算し、その明るさに当たるシーンを目安として示します。</translation>
     </message>
     <message>
         <source>Released under the MIT licence.</source>
@@ -313,7 +375,7 @@
     <name>TfrmMain</name>
     <message>
         <source>Shutter speed</source>
-        <translation>シャッター速度</translation>
+        <translation>シャッタースピード</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -325,7 +387,7 @@
     </message>
     <message>
         <source>No program could open this address:</source>
-        <translation>このアドレスを開けるプログラムがありません：</translation>
+        <translation>このアドレスを開くプログラムが見つかりません：</translation>
     </message>
     <message>
         <source>Result copied to the clipboard</source>
@@ -335,6 +397,10 @@
         <source>%1, %2</source>
         <extracomment>A list&apos;s name for screen readers: its heading, then what the heading stands for.</extracomment>
         <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Lumeno&apos;s home page</source>
+        <translation>Lumeno のホームページ</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,12 @@
 
 namespace {
 
+const char kContext[] = "TCommandLine";
+
+QString Translated(const TTranslate& lookUp, const char* source) {
+    return lookUp ? lookUp(kContext, source) : QString::fromUtf8(source);
+}
+
 // The options every program of the toolkit takes, with one dash (or two),
 // as its application object reads them, and those of its X11 support.
 struct ToolkitOption {
@@ -30,6 +36,12 @@ QString AsWritten(const QStringList& arguments, const QString& name) {
     return u'-' + name;
 }
 
+bool TakesValue(const QString& name) {
+    for (const ToolkitOption& o : kToolkitOptions)
+        if (name == QLatin1String(o.name)) return o.takesValue;
+    return false;
+}
+
 }  // namespace
 
 TCommandLine ReadCommandLine(const QStringList& arguments) {
@@ -51,19 +63,24 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
         result.Action = TCommandLine::caError;
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty()) {
-            // the parser's own words, as the middle of a sentence
-            QString text = parser.errorText().section(u'\n', 0, 0);
-            if (text.endsWith(u'.')) text.chop(1);
-            if (!text.isEmpty()) text[0] = text[0].toLower();
-            result.Error = text;
+            // A known option with a value it does not take, or without the
+            // one it needs: the parser quotes the option as it was written.
+            const QString option = parser.errorText().section(u'\'', 1, 1);
+            QString bare = option;
+            while (bare.startsWith(u'-')) bare.remove(0, 1);
+            result.ErrorText = TakesValue(bare) ? QT_TRANSLATE_NOOP("TCommandLine", "missing value after '%1'")
+                                                : QT_TRANSLATE_NOOP("TCommandLine", "unexpected value after '%1'");
+            result.ErrorSubject = option;
         } else {
-            result.Error = QStringLiteral("unknown option '%1'").arg(AsWritten(arguments, unknown.front()));
+            result.ErrorText = QT_TRANSLATE_NOOP("TCommandLine", "unknown option '%1'");
+            result.ErrorSubject = AsWritten(arguments, unknown.front());
         }
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
         result.Action = TCommandLine::caError;
-        result.Error = QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().front());
+        result.ErrorText = QT_TRANSLATE_NOOP("TCommandLine", "unexpected argument '%1'");
+        result.ErrorSubject = parser.positionalArguments().front();
         return result;
     }
     if (parser.isSet(help)) result.Action = TCommandLine::caHelp;
@@ -71,6 +88,10 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     result.Platform = parser.value(QStringLiteral("platform"));
     result.Display = parser.value(QStringLiteral("display"));
     return result;
+}
+
+QString TCommandLine::Error(const TTranslate& lookUp) const {
+    return ErrorText ? Translated(lookUp, ErrorText).arg(ErrorSubject) : QString();
 }
 
 QStringList ArgumentsOf(int argc, char** argv) {
@@ -88,6 +109,9 @@ QString VersionText(const TProgramAbout& about) {
         .arg(about.Name, about.Version, about.Copyright);
 }
 
-QString HelpFooter(const TProgramAbout& about) {
-    return QStringLiteral("Report bugs to: <%1>\n%2 home page: <%3>\n").arg(about.BugReports, about.Name, about.HomePage);
+QString HelpFooter(const TProgramAbout& about, const TTranslate& lookUp) {
+    return Translated(lookUp, QT_TRANSLATE_NOOP("TCommandLine", "Report bugs to: <%1>")).arg(about.BugReports) +
+           u'\n' +
+           Translated(lookUp, QT_TRANSLATE_NOOP("TCommandLine", "%1 home page: <%2>")).arg(about.Name, about.HomePage) +
+           u'\n';
 }

@@ -6,11 +6,22 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+// Looks up a text marked with QT_TRANSLATE_NOOP in the user's language: the
+// command line is answered before the application object, and with it the
+// installed translators, exists. An empty one leaves the texts in English.
+using TTranslate = std::function<QString(const char* context, const char* source)>;
+
 struct TCommandLine {
     enum TAction { caRun, caHelp, caVersion, caError };
     TAction Action = caRun;
+    // caError: what is wrong, a text of the context "TCommandLine" with the
+    // option or argument it names for %1.
+    const char* ErrorText = nullptr;
+    QString ErrorSubject;
     // caError: what is wrong, in one line.
-    QString Error;
+    QString Error(const TTranslate& lookUp = {}) const;
     // The toolkit's own options that choose the display, when given.
     QString Platform;
     QString Display;
@@ -40,4 +51,4 @@ struct TProgramAbout {
 QString VersionText(const TProgramAbout& about);
 
 // The last lines of --help: where to report bugs, and the home page.
-QString HelpFooter(const TProgramAbout& about);
+QString HelpFooter(const TProgramAbout& about, const TTranslate& lookUp = {});

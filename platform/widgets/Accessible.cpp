@@ -15,8 +15,13 @@ bool TLabelAccessible::Clickable() const { return Label()->IsClickHandled(); }
 
 QAccessible::Role TLabelAccessible::role() const { return Clickable() ? QAccessible::Link : QAccessible::StaticText; }
 
+// Named by the caption, unless the label was given a name of its own (a
+// link named for what it opens, not by its address).
 QString TLabelAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Name) return Label()->Caption();
+    if (t == QAccessible::Name) {
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? Label()->Caption() : name;
+    }
     return QAccessibleWidget::text(t);
 }
 
@@ -47,10 +52,14 @@ QRect TLabelAccessible::characterRect(int) const { return QRect(); }
 
 int TLabelAccessible::offsetAtPoint(const QPoint&) const { return -1; }
 
+// The whole caption is one run. A label given a locale of its own says its
+// text is in that language ("language:ja"), which a screen reader that
+// switches voices reads it with; the others take the desktop's.
 QString TLabelAccessible::attributes(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = characterCount();
-    return QString();
+    if (!widget()->testAttribute(Qt::WA_SetLocale)) return QString();
+    return QStringLiteral("language:%1;").arg(widget()->locale().bcp47Name());
 }
 
 namespace {

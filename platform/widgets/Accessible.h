@@ -3,7 +3,9 @@
 // told of the controls that the toolkit does not describe itself: a form is
 // a window, a window's notice a notification, and a label is its caption as
 // a static text with the text interface or, when it does something when
-// clicked, a link whose default action is that click.
+// clicked, a link whose default action is that click. A label's accessible
+// name, where set, names it in place of the caption, and its locale, where
+// set, is its text's language.
 #pragma once
 
 #include <QAccessibleWidget>

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -125,25 +126,47 @@ TEST_F(MainMenu, RightClickAnywhereOpensIt) {
         ASSERT_TRUE(open);
         EXPECT_EQ(open, menu->Menu());
         EXPECT_TRUE(open->geometry().contains(p.widget->mapToGlobal(p.at) + QPoint(1, 1)));
+        EXPECT_EQ(open->activeAction(), nullptr);  // by the pointer, no item is current
         open->close();
     }
     EXPECT_EQ(form->LstAV->ItemIndex(), 14);
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
 }
 
-// Shift+F10 opens it where the keyboard is: at the focused list's current
-// item; Escape closes it and the focus is back in the list.
-TEST_F(MainMenu, ShiftF10OpensItAtTheFocus) {
+// Shift+F10 and the Menu key open it where the keyboard is: at the focused
+// list's current item, with the menu's first item current; Escape closes it
+// and the focus is back in the list.
+TEST_F(MainMenu, TheKeysOpenItAtTheFocusOnItsFirstItem) {
     Show();
-    form->LstTV->setFocus();
-    QTest::keyClick(form->LstTV, Qt::Key_F10, Qt::ShiftModifier);
-    QMenu* open = OpenMenu();
-    ASSERT_TRUE(open);
-    const QRect item = form->LstTV->visualItemRect(form->LstTV->item(27));
-    EXPECT_LT((open->pos() - form->LstTV->viewport()->mapToGlobal(item.center())).manhattanLength(), 4);
-    QTest::keyClick(open, Qt::Key_Escape);
-    EXPECT_FALSE(OpenMenu());
-    EXPECT_EQ(QApplication::focusWidget(), form->LstTV);
+    const struct {
+        const char* name;
+        std::function<void()> press;
+    } keys[] = {// through the window, as the window system delivers it
+                {"Shift+F10", [&] { QTest::keyClick(form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier); }},
+                // as the toolkit passes the Menu key on from the window
+                // system (which the headless platform does not): to the
+                // focused control, at its cursor
+                {"Menu", [&] {
+                     QWidget* focus = QApplication::focusWidget();
+                     const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+                     QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+                     QApplication::sendEvent(focus, &event);
+                 }}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        form->LstTV->setFocus();
+        k.press();
+        QMenu* open = OpenMenu();
+        ASSERT_TRUE(open);
+        const QRect item = form->LstTV->visualItemRect(form->LstTV->item(27));
+        EXPECT_LT((open->pos() - form->LstTV->viewport()->mapToGlobal(item.center())).manhattanLength(), 4);
+        EXPECT_EQ(open->activeAction(), menu->EquivalentsAction());
+        QTest::keyClick(open, Qt::Key_Down);
+        EXPECT_EQ(open->activeAction(), menu->CopyAction());
+        QTest::keyClick(open, Qt::Key_Escape);
+        EXPECT_FALSE(OpenMenu());
+        EXPECT_EQ(QApplication::focusWidget(), form->LstTV);
+    }
 }
 
 // Every item works from the open menu, by mouse and by keyboard.

@@ -348,6 +348,10 @@ TEST_F(ShownWindow, TheLinkOpensFromTheKeyboard) {
     form->LstTV->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), form->lblUrl);
+    // named for what it opens, the address its description
+    const QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form->lblUrl);
+    EXPECT_EQ(link->text(QAccessible::Name), "Lumeno's home page");
+    EXPECT_EQ(link->text(QAccessible::Description), LUMENO_MAKERS_URL);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     ASSERT_EQ(catcher.urls.size(), 2);
@@ -441,7 +445,10 @@ TEST_F(JapaneseLocale, MessagesAndButtonsAreJapanese) {
     QTest::mouseClick(form->lblUrl, Qt::LeftButton, {}, QPoint(20, 8));  // headless, nothing opens it
     auto* message = form->findChild<QMessageBox*>(QStringLiteral("openFailed"));
     ASSERT_TRUE(message);
-    EXPECT_EQ(message->text(), "このアドレスを開けるプログラムがありません：\n" + form->lblUrl->Caption());
+    EXPECT_EQ(message->text(), "このアドレスを開くプログラムが見つかりません：\n" + form->lblUrl->Caption());
+    const QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form->lblUrl);
+    EXPECT_EQ(link->text(QAccessible::Name), "Lumeno のホームページ");
+    EXPECT_EQ(link->text(QAccessible::Description), form->lblUrl->Caption());
     // Qt's own words for a dialog's buttons, from its translations.
     message->setStandardButtons(QMessageBox::Close | QMessageBox::Cancel);
     EXPECT_EQ(message->button(QMessageBox::Close)->text(), "閉じる");
@@ -463,8 +470,8 @@ TEST(MainWindowHeadings, TheHeadingsSayWhatTheyMean) {
                   "TV, Shutter speed"},
                  {QLocale(QLocale::German, QLocale::Germany), "ISO speed", "Aperture", "Shutter speed", "ISO speed",
                   "AV, Aperture", "TV, Shutter speed"},
-                 {QLocale(QStringLiteral("ja_JP.UTF-8")), "ISO感度", "絞り", "シャッター速度", "ISO感度", "AV、絞り",
-                  "TV、シャッター速度"}};
+                 {QLocale(QStringLiteral("ja_JP.UTF-8")), "ISO感度", "絞り", "シャッタースピード", "ISO感度", "AV、絞り",
+                  "TV、シャッタースピード"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
         InstallTranslations(c.locale);
@@ -576,6 +583,13 @@ TEST(MainWindowGloss, TheSceneCarriesAGlossOutsideAJapaneseLocale) {
         EXPECT_EQ(form->lblCom->toolTip(), QString::fromUtf8(c.gloss));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(form->lblCom)->text(QAccessible::Description),
                   QString::fromUtf8(c.gloss));
+        // The scene's text is Japanese in every locale, and says so.
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(form->lblCom)->textInterface();
+        int start = -1, end = -1;
+        EXPECT_EQ(text->attributes(0, &start, &end), "language:ja;");
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(form->lblEV)->textInterface()->attributes(0, &start, &end),
+                  QString());
         form->LstISO->SetItemIndex(35);  // ISO 125: EV 13.7
         form->LstTVClick(form->LstISO);
         EXPECT_EQ(form->lblCom->Caption(), "明るい曇り");

@@ -17,7 +17,7 @@ import tempfile
 import unittest
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'app', 'desktop'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 from session import XSession, wait_for  # noqa: E402
 import runner  # noqa: E402
 
@@ -90,7 +90,9 @@ class Installed(unittest.TestCase):
         self.assertIn('Name[ja]', fields)
         for key in ('Comment[ja]', 'Keywords[ja]'):
             self.assertRegex(fields.get(key, ''), '[\u3040-\u30ff\u4e00-\u9fff]', key)
-        self.assertIn('シャッター速度', fields['Keywords[ja]'].split(';'))
+        # the words a Japanese photographer searches for
+        for word in ('シャッタースピード', 'F値', '露出計算'):
+            self.assertIn(word, fields['Keywords[ja]'].split(';'))
 
     def test_metainfo_validates(self):
         metainfo = self.path('share', 'metainfo', APP_ID + '.metainfo.xml')
@@ -128,6 +130,11 @@ class Installed(unittest.TestCase):
             self.assertLessEqual(len(summaries[0]), 35, summaries[0])  # short, as software centres show it
             paragraphs = [e.text.strip() for e in root.findall('description/p') if e.get(XML_LANG) == lang]
             self.assertEqual(len(paragraphs), 2, lang)
+        # A software centre turns a line break into a space, which Japanese
+        # text has none of: each Japanese paragraph and caption is one line.
+        for e in root.findall('description/p') + root.findall('screenshots/screenshot/caption'):
+            if e.get(XML_LANG) == 'ja':
+                self.assertNotIn('\n', e.text, e.text)
         self.assertIn('露出値', [e.text for e in root.findall('summary') if e.get(XML_LANG) == 'ja'][0])
 
     def test_metainfo_screenshots_light_and_dark(self):

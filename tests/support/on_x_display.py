@@ -4,12 +4,10 @@ ends with the command's status: for an in-process test that needs what
 only a real window system offers, such as the desktop's opener.
 
 usage: on_x_display.py COMMAND [ARG...]"""
-import os
 import subprocess
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'app', 'desktop'))
-from session import XSession  # noqa: E402
+from session import XSession
 
 
 def main(command):

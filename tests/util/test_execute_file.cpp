@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/Opener.h"
 #include "tests/support/UrlCatcher.h"
 #include "util/Utils.h"
 
@@ -100,39 +101,6 @@ protected:
     UrlCatcher catcher;
 };
 
-// Stands in for the desktop's opener, as the first xdg-open on PATH for
-// the test's time: it writes down the arguments it was started with, one a
-// line, after their count.
-class StandInOpener {
-public:
-    StandInOpener() : FPath(qgetenv("PATH")) {
-        const QString bin = FDir.filePath("bin");
-        QDir().mkpath(bin);
-        QFile script(bin + "/xdg-open");
-        if (script.open(QIODevice::WriteOnly)) {
-            script.write("#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.part\" && mv \"$0.part\" \"$0.args\"\n");
-            script.close();
-            script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        }
-        qputenv("PATH", QFile::encodeName(bin) + ':' + FPath);
-    }
-    ~StandInOpener() { qputenv("PATH", FPath); }
-    StandInOpener(const StandInOpener&) = delete;
-    StandInOpener& operator=(const StandInOpener&) = delete;
-
-    QString Scratch() const { return FDir.path(); }
-    // The arguments, once the opener has run; empty until then.
-    QStringList Arguments() const {
-        QFile f(FDir.filePath("bin/xdg-open.args"));
-        if (!f.open(QIODevice::ReadOnly)) return {};
-        return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    QTemporaryDir FDir;
-    QByteArray FPath;
-};
-
 // The address goes to the desktop's opener as one argument and reaches it
 // whole: no shell sees it on the way.
 TEST(ShellModeOpener, AddressReachesTheOpenerWhole) {
@@ -140,12 +108,13 @@ TEST(ShellModeOpener, AddressReachesTheOpenerWhole) {
     const QString marker = opener.Scratch() + "/shell-ran";
     const QString tricky = "https://example.com/a;b$(touch " + marker + ")`touch " + marker + "`'q'\"w\" z&y|w";
     EXPECT_TRUE(ExecuteFile(nullptr, tricky, "", false));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.Arguments().isEmpty(); }, 60000)) << "the opener never ran";
-    const QStringList arguments = opener.Arguments();
-    ASSERT_EQ(arguments.size(), 2) << arguments.join(u'|').toStdString();
-    EXPECT_EQ(arguments[0], "1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opener.Runs().isEmpty(); }, 60000)) << "the opener never ran";
+    ASSERT_EQ(opener.Runs().size(), 1);
+    const QStringList run = opener.Runs().first();  // the window system, the count, the arguments
+    ASSERT_EQ(run.size(), 3) << run.join(u'|').toStdString();
+    EXPECT_EQ(run[1], "1");
     // characters that an address cannot hold are percent-encoded, nothing else changes
-    EXPECT_EQ(QUrl::fromPercentEncoding(arguments[1].toUtf8()), tricky);
+    EXPECT_EQ(QUrl::fromPercentEncoding(run[2].toUtf8()), tricky);
     EXPECT_FALSE(QFileInfo::exists(marker));
 }
 

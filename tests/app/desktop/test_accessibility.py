@@ -5,17 +5,15 @@ a window manager and the AT-SPI bus launcher, and clicks with the X test
 extension as a user's mouse would."""
 import contextlib
 import os
-import shutil
-import stat
-import tempfile
+import sys
 import unittest
 
-from Xlib import X, XK
-from Xlib.ext import xtest
-
-from session import TITLE, accessible_session, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from opener import StandInOpener  # noqa: E402
+from session import TITLE, accessible_session, main, wait_for  # noqa: E402
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
+HOME_PAGE = "Lumeno's home page"  # the link's name: what it opens
 # Each heading, what it stands for, and the name of its list (the tests name
 # a list by its heading).
 HEADINGS = {'ISO': ('ISO speed', 'ISO speed'), 'AV': ('Aperture', 'AV, Aperture'),
@@ -23,8 +21,8 @@ HEADINGS = {'ISO': ('ISO speed', 'ISO speed'), 'AV': ('Aperture', 'AV, Aperture'
 
 
 class ScreenReaderView(unittest.TestCase):
-    """One display, bus and opener for all; a fresh program for each test,
-    so that each can run alone and in any order."""
+    """One display and bus for all; a fresh program and opener for each
+    test, so that each can run alone and in any order."""
 
     @classmethod
     def setUpClass(cls):
@@ -32,22 +30,16 @@ class ScreenReaderView(unittest.TestCase):
         global pyatspi
         import pyatspi  # connects to the bus now that it is there
 
-        # Stands in for the desktop's opener: records what it is asked to open.
-        cls.bin = tempfile.mkdtemp(prefix='lumeno-bin-')
-        cls.opened = os.path.join(cls.bin, 'opened')
-        opener = os.path.join(cls.bin, 'xdg-open')
-        with open(opener, 'w') as f:
-            f.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % cls.opened)
-        os.chmod(opener, stat.S_IRWXU)
-
     @classmethod
     def tearDownClass(cls):
         cls.session.close()
-        shutil.rmtree(cls.bin, ignore_errors=True)
 
     def setUp(self):
-        self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': 'C.UTF-8',
-                                               'LC_ALL': 'C.UTF-8', 'PATH': self.bin + ':' + os.environ['PATH']})
+        # Stands in for the desktop's opener: records what it is asked to open.
+        self.opener = StandInOpener()
+        self.addCleanup(self.opener.close)
+        self.program = self.session.start(env=dict(self.opener.env(), QT_LINUX_ACCESSIBILITY_ALWAYS_ON='1',
+                                                   LANG='C.UTF-8', LC_ALL='C.UTF-8'))
         client = self.session.wait_for_client()
         wait_for(lambda: self.session.painted(client), what='the window content')
         self.app = self.until(self.find_application, what='the program on the accessibility bus')
@@ -85,18 +77,10 @@ class ScreenReaderView(unittest.TestCase):
 
     def click(self, accessible):
         x, y, w, h = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        d = self.session.display
-        xtest.fake_input(d, X.MotionNotify, x=x + w // 2, y=y + h // 2)
-        xtest.fake_input(d, X.ButtonPress, 1)
-        xtest.fake_input(d, X.ButtonRelease, 1)
-        d.sync()
+        self.session.click(x + w // 2, y + h // 2)
 
-    def key(self, name):
-        d = self.session.display
-        code = d.keysym_to_keycode(XK.string_to_keysym(name))
-        xtest.fake_input(d, X.KeyPress, code)
-        xtest.fake_input(d, X.KeyRelease, code)
-        d.sync()
+    def key(self, combination):
+        self.session.key(combination)
 
     def item(self, list_name, name):
         return [c for c in self.child(pyatspi.ROLE_LIST, list_name) if c.name == name][0]
@@ -203,16 +187,39 @@ class ScreenReaderView(unittest.TestCase):
         wait_for(lambda: iso.getState().contains(pyatspi.STATE_FOCUSED), what='the ISO list to hold the focus')
         with self.listening('object:state-changed:focused') as heard:
             for name, role in (('F5.6', pyatspi.ROLE_LIST_ITEM), ('1/500', pyatspi.ROLE_LIST_ITEM),
-                               (MAKERS_URL, pyatspi.ROLE_LINK), ('100', pyatspi.ROLE_LIST_ITEM)):
+                               (HOME_PAGE, pyatspi.ROLE_LINK), ('100', pyatspi.ROLE_LIST_ITEM)):
                 self.key('Tab')
                 focused = ('object:state-changed:focused', role, name, 1)
                 self.until(lambda: focused in heard, lambda: 'the focus on %s; heard %s' % (name, heard))
                 del heard[:]
-        link = self.child(pyatspi.ROLE_LINK, MAKERS_URL)
+        link = self.child(pyatspi.ROLE_LINK, HOME_PAGE)
         self.assertTrue(link.getState().contains(pyatspi.STATE_FOCUSABLE))
+        self.assertEqual(link.description, MAKERS_URL)  # the address, as its description
+        self.assertEqual(link.queryText().getText(0, -1), MAKERS_URL)
 
     def test_the_scene_carries_its_english_gloss(self):
         self.assertEqual(self.named_label('晴れ').description, 'sunny')
+
+    def test_the_scene_says_its_text_is_japanese(self):
+        """On a desktop that is not in Japanese, the scene's text attributes
+        name its language, as a screen reader asks for them (one run, the
+        whole text); the exposure value's name none."""
+        for label, language, length in (('晴れ', ['language:ja'], 2), ('EV 14.0', [], 7)):
+            text = self.named_label(label).queryText()
+            for offset in (0, length - 1):
+                attributes, start, end = text.getAttributeRun(offset, False)
+                self.assertEqual((sorted(attributes), start, end), (language, 0, length), (label, offset))
+
+    def test_the_menu_opens_from_the_keyboard_on_its_first_item(self):
+        iso = self.child(pyatspi.ROLE_LIST, 'ISO')
+        wait_for(lambda: iso.getState().contains(pyatspi.STATE_FOCUSED), what='the ISO list to hold the focus')
+        with self.listening('object:state-changed:focused') as heard:
+            self.key('shift+F10')
+            focused = ('object:state-changed:focused', pyatspi.ROLE_MENU_ITEM, 'Equivalent exposures…', 1)
+            self.until(lambda: focused in heard, lambda: 'the focus on the first item; heard %s' % heard)
+            self.key('Escape')
+            back = ('object:state-changed:focused', pyatspi.ROLE_LIST_ITEM, '100', 1)
+            self.until(lambda: back in heard, lambda: 'the focus back in the list; heard %s' % heard)
 
     def test_the_selection_cannot_be_taken_away(self):
         iso = self.child(pyatspi.ROLE_LIST, 'ISO')
@@ -229,17 +236,12 @@ class ScreenReaderView(unittest.TestCase):
         self.assertNotIn('', [c.name for c in self.window() if c.getRole() == pyatspi.ROLE_LABEL])
 
     def test_the_link_opens_its_address_from_its_action(self):
-        link = self.child(pyatspi.ROLE_LINK, MAKERS_URL)
+        link = self.child(pyatspi.ROLE_LINK, HOME_PAGE)
         action = link.queryAction()
         self.assertEqual([action.getName(i) for i in range(action.nActions)], ['Press'])
         action.doAction(0)
-
-        def opened():
-            if not os.path.exists(self.opened):
-                return None
-            with open(self.opened) as f:
-                return f.read().split()
-        self.assertEqual(wait_for(opened, what='the opener to be called'), [MAKERS_URL])
+        runs = wait_for(self.opener.runs, what='the opener to be called')
+        self.assertEqual([arguments for _, arguments in runs], [[MAKERS_URL]])
 
 
 if __name__ == '__main__':

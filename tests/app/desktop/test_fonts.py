@@ -4,12 +4,14 @@ the fonts of a fontconfig set-up made for it."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 
 from Xlib import X
 
-from session import XSession, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import XSession, main, wait_for  # noqa: E402
 
 LAYOUT_FACE = '\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af'  # the layout's Japanese Gothic face name
 MISSING_FONT_LINE = 'lumeno: no font with Japanese characters is installed; install fonts-ipafont-gothic'

@@ -9,12 +9,13 @@ openbox runs in the suite; LUMENO_WINDOW_MANAGERS (names separated by
 blanks, as session.py knows them: xfwm4 kwin_x11 mutter ...) runs the same
 under others, for a measurement by hand."""
 import os
-import subprocess
+import sys
 import unittest
 
 from Xlib import X
 
-from session import XSession, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import XSession, main, wait_for  # noqa: E402
 
 MANAGERS = os.environ.get('LUMENO_WINDOW_MANAGERS', 'openbox').split()
 
@@ -29,8 +30,8 @@ class KeepOnTop(unittest.TestCase):
     def toggle(self, session):
         """Keep on top from the menu, by the keyboard: Shift+F10, then the
         item's mnemonic."""
-        subprocess.run(['xdotool', 'key', '--clearmodifiers', 'shift+F10'], env=session.env, check=True)
-        subprocess.run(['xdotool', 'key', 'k'], env=session.env, check=True)
+        session.key('shift+F10')
+        session.key('k')
 
     def check(self, manager):
         with XSession('1024x768', window_manager=manager) as session:

@@ -4,12 +4,15 @@ it opens by right-click, Shift+F10 and the Menu key, and what it holds
 works from the keyboard: the equivalent exposures beside the window and
 above others as long as the window is, and Quit. Keys and clicks go
 through the X test extension (xdotool), as a user's would."""
+import os
 import subprocess
+import sys
 import unittest
 
 from Xlib import X, Xatom, error
 
-from session import BOUND, XSession, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import BOUND, XSession, main, wait_for  # noqa: E402
 
 EQUIVALENTS = 'Equivalent exposures'
 
@@ -59,7 +62,7 @@ class ContextMenu(unittest.TestCase):
         menu = wait_for(self.popup_menus, what='the menu to open by ' + how)[0]
         g = menu.get_geometry()
         self.assertGreater((g.width, g.height), (100, 100))
-        self.xdotool('key', 'Escape')
+        self.session.key('Escape')
         wait_for(lambda: not self.popup_menus(), what='the menu to close')
         return g
 
@@ -73,9 +76,9 @@ class ContextMenu(unittest.TestCase):
         self.opens_and_closes('the Menu key', 'key', 'Menu')
 
     def test_equivalents_beside_the_window_and_above_others_while_it_is(self):
-        self.xdotool('key', 'shift+F10')
+        self.session.key('shift+F10')
         wait_for(self.popup_menus, what='the menu')
-        self.xdotool('key', 'e')
+        self.session.key('e')
         companion = self.session.wait_for_client(EQUIVALENTS)
         wait_for(lambda: self.session.painted(companion, 20, 60), what='the equivalents painted')
         wait_for(lambda: companion.get_full_property(self.session.atom('_NET_FRAME_EXTENTS'), Xatom.CARDINAL),
@@ -93,15 +96,15 @@ class ContextMenu(unittest.TestCase):
         # Keep on top off, from the keyboard in the main window: neither
         # window is kept above any longer.
         self.xdotool('windowactivate', '--sync', str(self.client.id))
-        self.xdotool('key', 'shift+F10')
+        self.session.key('shift+F10')
         wait_for(self.popup_menus, what='the menu')
-        self.xdotool('key', 'k')
+        self.session.key('k')
         for window in (self.client, companion):
             wait_for(lambda: '_NET_WM_STATE_ABOVE' not in self.session.atom_names(window, '_NET_WM_STATE'),
                      what='above no more')
 
     def test_ctrl_q_quits(self):
-        self.xdotool('key', 'ctrl+q')
+        self.session.key('ctrl+q')
         self.session.programs.remove(self.program)  # it ends by itself, not closed by the session
         self.assertEqual(self.program.wait(BOUND), 0)
 

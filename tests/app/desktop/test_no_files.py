@@ -6,10 +6,12 @@ it started outlives it."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 
-from session import PROGRAM, XSession, adopt_orphans, children, clean_environment, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import PROGRAM, XSession, adopt_orphans, children, clean_environment, main, wait_for  # noqa: E402
 
 ALLOWED = ('.cache/fontconfig/',)  # fontconfig's own cache of the installed fonts
 

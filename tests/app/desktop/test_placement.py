@@ -11,11 +11,13 @@ everywhere. The root window's substructure events show every place the frame
 ever had.
 """
 import os
+import sys
 import unittest
 
 from Xlib import X, Xatom
 
-from session import XSession, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import XSession, main, wait_for  # noqa: E402
 
 STARTS = int(os.environ.get('LUMENO_PLACEMENT_STARTS', '10'))  # of each window manager on each size
 SIZES = ('1024x768', '1280x1024')

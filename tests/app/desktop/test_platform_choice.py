@@ -6,11 +6,14 @@ it does not; QT_QPA_PLATFORM set by the user still decides. The Wayland
 side is a headless weston; the toolkit's Wayland traffic (WAYLAND_DEBUG)
 shows where the window was made. weston's own X server is read with the
 X11 tools, in processes of their own."""
+import os
 import re
 import subprocess
+import sys
 import unittest
 
-from session import (PROGRAM, TITLE, WestonSession, XSession, clean_environment, close_from_own_process, main,
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import (PROGRAM, TITLE, WestonSession, XSession, clean_environment, close_from_own_process, main,  # noqa: E402
                      read_until, wait_for)
 
 # A request the toolkit sends, as libwayland writes it with WAYLAND_DEBUG:

@@ -6,7 +6,7 @@ Run under a session bus of its own (tests/support/contained.py
 openbox window manager, the AT-SPI bus launcher, speech-dispatcher with the
 espeak-ng module and libao's null audio driver, and Orca with its debug
 file, its own settings directory and a scratch home. Keys go to the program
-through the X test extension (xdotool), as a user's keyboard would send
+through the X test extension, as a user's keyboard would send
 them, and what Orca speaks is read from the SPEECH OUTPUT lines of its
 debug file, step by step: a step's speech is all Orca spoke from its key on,
 up to the next step's key. The next key waits, as a user who listens would,
@@ -29,10 +29,10 @@ import tempfile
 import unittest
 
 from orca_logged import ORCA_COMMAND
-from session import XSession, accessible_session, main, need, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import XSession, accessible_session, main, need, wait_for  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
 # SPEECH OUTPUT: 'text' then, maybe, a voice's name, and the voice's settings
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*(?:voice=\S+)?\s*\{")
 # How far Orca is with the events it takes in, the same in Orca 43 and 48:
@@ -93,7 +93,7 @@ class Orca:
             raise
 
     def begin(self, session):
-        need(ORCA_COMMAND, 'speech-dispatcher', 'xdotool', 'xclip')
+        need(ORCA_COMMAND, 'speech-dispatcher', 'xclip')
         home = os.path.join(self.scratch, 'home')
         os.makedirs(home)
         with open(os.path.join(home, '.libao'), 'w') as f:
@@ -192,7 +192,7 @@ class HowPhrasesAreHeard(unittest.TestCase):
             (['EV 14.3, sunny.', '80.'], ['80', 'EV 14.3, sunny'], False),                # result first
             (['AVX List'], ['AV'], False),                                                # words, not letters
             (['F5.66.'], ['F5.6'], False),
-            (['https://example.com/lumeno/ link.'], ['https://example.com/lumeno/ link'], True),
+            (["Lumeno's home page link."], ["Lumeno's home page link"], True),
             (['notification', '125, EV 13.7, bright overcast'], ['125', 'EV 13.7, bright overcast'], True),
         ]
         for heard, phrases, expected in cases:
@@ -244,7 +244,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     def key(self, keys):
         mark = len(self.orca.spoken())
-        subprocess.run(['xdotool', 'key', keys], env=self.session.env, check=True)
+        self.session.key(keys)
         return mark
 
     def step(self, name, mark, phrases):
@@ -274,7 +274,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
             ('Down in AV', lambda: self.key('Down'), ['F6.3', 'EV 14.6, sunny']),
             ('Tab to TV', lambda: self.key('Tab'), ['TV, Shutter speed', '1/500']),
             ('End in TV', lambda: self.key('End'), ['1/8000', 'EV 18.6, extremely bright scene']),
-            ('Tab to the link', lambda: self.key('Tab'), [MAKERS_URL + ' link']),
+            ('Tab to the link', lambda: self.key('Tab'), ["Lumeno's home page link"]),
             ('Ctrl+C', lambda: self.key('ctrl+c'), ['Result copied to the clipboard']),
             ('Tab round to ISO', lambda: self.key('Tab'), ['ISO speed', '80']),
         ]
@@ -312,8 +312,8 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     def test_the_menu_and_a_row_of_the_equivalents_are_spoken(self):
         self.step('start', self.start('C.UTF-8'), START)
-        self.step('Shift+F10', self.key('shift+F10'), [])
-        self.step('Down in the menu', self.key('Down'), ['Equivalent exposures…'])
+        # The menu opens on its first item, which Orca says at once.
+        self.step('Shift+F10', self.key('shift+F10'), ['Equivalent exposures…'])
         # The table opens at the current pair, which is marked. Orca speaks
         # the mark after the whole row or after the cell with the focus,
         # depending on its version, so the mark's place is not asserted.
@@ -342,8 +342,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
                  for item in lst if item.name == row]
         self.assertEqual(len(items), 1)
         x, y, w, h = items[0].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        subprocess.run(['xdotool', 'mousemove', str(x + w // 2), str(y + h // 2), 'click', '1'],
-                       env=self.session.env, check=True)
+        self.session.click(x + w // 2, y + h // 2)
 
 
 if __name__ == '__main__':

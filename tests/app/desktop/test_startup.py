@@ -5,13 +5,15 @@ import os
 import shutil
 import socket
 import subprocess
+import sys
 import tempfile
 import unittest
 
 from Xlib import X
-from Xlib.ext import xtest
 
-from session import BOUND, PROGRAM, XSession, clean_environment, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from opener import StandInOpener  # noqa: E402
+from session import BOUND, PROGRAM, XSession, clean_environment, main, wait_for  # noqa: E402
 
 
 def run(arguments=(), env=None):
@@ -80,6 +82,15 @@ class DisplayCannotBeOpened(unittest.TestCase):
         self.check({'QT_QPA_PLATFORM': 'lumeno-nonesuch'}, "'lumeno-nonesuch'", 'QT_QPA_PLATFORM')
 
 
+def in_locale(**variables):
+    """The environment with no display and only the locale variables given."""
+    env = clean_environment(**variables)
+    for name in ('LANGUAGE', 'LC_ALL', 'LC_MESSAGES', 'LANG'):
+        if name not in variables:
+            env.pop(name, None)
+    return env
+
+
 class CommandLine(unittest.TestCase):
     """--help and --version answer with no display at all; anything unknown
     is refused before a window is made; the toolkit's own options still
@@ -87,18 +98,42 @@ class CommandLine(unittest.TestCase):
 
     def test_help_and_version_need_no_display(self):
         for option in ('--help', '-h'):
-            result = run([option], clean_environment())
+            result = run([option], in_locale(LANG='C.UTF-8'))
             self.assertEqual((result.returncode, result.stderr), (0, ''), option)
             self.assertTrue(result.stdout.startswith('Usage: lumeno [OPTION]...\n'), result.stdout)
             self.assertIn('--version', result.stdout)
             self.assertRegex(result.stdout, r'\nReport bugs to: <\S+>\nLumeno home page: <\S+>\n$')
         for option in ('--version', '-v'):
-            result = run([option], clean_environment())
+            result = run([option], in_locale(LANG='C.UTF-8'))
             self.assertEqual((result.returncode, result.stderr), (0, ''), option)
             lines = result.stdout.splitlines()
             self.assertEqual(lines[0], 'Lumeno 1.00')
             self.assertTrue(lines[1].startswith('Copyright (C) '), lines)
             self.assertIn('There is NO WARRANTY, to the extent permitted by law.', lines)
+
+    def test_help_and_errors_in_the_locales_language(self):
+        """Written before the application object exists, they read in the
+        language the window's messages take, as Qt reads the environment:
+        the list in LANGUAGE first, then LC_ALL over LC_MESSAGES over LANG."""
+        japanese = ('使い方: lumeno [オプション]...\n', 'このヘルプを表示して終了する', 'バグの報告先: <',
+                    "lumeno: 認識できないオプション '--bogus' です。詳しくは 'lumeno --help' を実行してください")
+        english = ('Usage: lumeno [OPTION]...\n', 'show this help and exit', 'Report bugs to: <',
+                   "lumeno: unknown option '--bogus'; see 'lumeno --help'")
+        for variables, said in (({'LANG': 'ja_JP.UTF-8'}, japanese),
+                                ({'LANG': 'C'}, english),
+                                ({'LANG': 'ja_JP.UTF-8', 'LC_ALL': 'C.UTF-8'}, english),
+                                ({'LANG': 'en_US.UTF-8', 'LC_MESSAGES': 'ja_JP.UTF-8'}, japanese),
+                                ({'LANG': 'en_GB.UTF-8', 'LANGUAGE': 'ja:en'}, japanese),
+                                ({'LANG': 'de_DE.UTF-8'}, english)):
+            with self.subTest(**variables):
+                usage, option, bugs, refusal = said
+                result = run(['--help'], in_locale(**variables))
+                self.assertEqual((result.returncode, result.stderr), (0, ''))
+                self.assertTrue(result.stdout.startswith(usage), result.stdout)
+                self.assertIn('  -h, --help        ' + option + '\n', result.stdout)
+                self.assertIn('\n' + bugs, result.stdout)
+                result = run(['--bogus'], in_locale(**variables))
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (2, '', refusal + '\n'))
 
     def test_unknown_option_opens_no_window(self):
         with XSession(window_manager=False) as session:
@@ -136,18 +171,11 @@ class WaylandSessionWithX11(unittest.TestCase):
     place itself; programs it starts choose their window system themselves."""
 
     def test_runs_on_x11_and_leaves_the_choice_to_what_it_starts(self):
-        bin_dir = tempfile.mkdtemp(prefix='lumeno-bin-')
-        try:
-            # Stands in for the desktop's opener: records the window system
-            # choice it is started with.
-            seen = os.path.join(bin_dir, 'seen')
-            opener = os.path.join(bin_dir, 'xdg-open')
-            with open(opener, 'w') as f:
-                f.write('#!/bin/sh\necho "${QT_QPA_PLATFORM-unset}" > "%s"\n' % seen)
-            os.chmod(opener, 0o700)
+        # Stands in for the desktop's opener: records the window system
+        # choice it is started with.
+        with StandInOpener() as opener:
             with XSession(window_manager=False) as session:
-                process = session.start(env={'WAYLAND_DISPLAY': 'lumeno-test-0',
-                                             'PATH': bin_dir + ':' + os.environ['PATH']})
+                process = session.start(env=dict(opener.env(), WAYLAND_DISPLAY='lumeno-test-0'))
                 client = session.wait_for_client()
                 wait_for(lambda: session.painted(client), what='the window content')
                 self.assertIsNone(process.poll())
@@ -155,20 +183,10 @@ class WaylandSessionWithX11(unittest.TestCase):
                 g = client.get_geometry()
                 origin = client.translate_coords(session.root, 0, 0)
                 x, y = -origin.x + 16 + 100, -origin.y + 332 + 8
-                xtest.fake_input(session.display, X.MotionNotify, x=x, y=y)
-                xtest.fake_input(session.display, X.ButtonPress, 1)
-                xtest.fake_input(session.display, X.ButtonRelease, 1)
-                session.display.sync()
+                session.click(x, y)
                 self.assertEqual((g.width, g.height), (240, 355))
-
-                def recorded():
-                    if not os.path.exists(seen):
-                        return None
-                    with open(seen) as f:
-                        return f.read().strip() or None
-                self.assertEqual(wait_for(recorded, what='the opener to start'), 'unset')
-        finally:
-            shutil.rmtree(bin_dir, ignore_errors=True)
+                runs = wait_for(opener.runs, what='the opener to start')
+                self.assertEqual([platform for platform, _ in runs], ['unset'])
 
 
 if __name__ == '__main__':

@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: MIT
 """What the real program tells the window manager, read as a task bar or a
 pager would read it: title, icon name, size hints, stacking."""
+import os
+import sys
 import unittest
 
 from Xlib import X, Xatom
 
-from session import TITLE, XSession, main, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import TITLE, XSession, main, wait_for  # noqa: E402
 
 
 class WindowManagerHints(unittest.TestCase):

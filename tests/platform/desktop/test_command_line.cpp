@@ -23,7 +23,7 @@ TEST_P(CommandLine, Reads) {
     const LineCase& c = GetParam();
     const TCommandLine line = ReadCommandLine(QStringList{QStringLiteral("lumeno")} + c.arguments);
     EXPECT_EQ(line.Action, c.action);
-    EXPECT_EQ(line.Error, c.error);
+    EXPECT_EQ(line.Error(), c.error);
     EXPECT_EQ(line.Platform, c.platform);
     EXPECT_EQ(line.Display, c.display);
 }
@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"UnknownSingleDash", {"-bogus=3"}, A::caError, "unknown option '-bogus'", "", ""},
         LineCase{"UnknownBesideHelp", {"--help", "-x"}, A::caError, "unknown option '-x'", "", ""},
         LineCase{"Argument", {"photo.jpg"}, A::caError, "unexpected argument 'photo.jpg'", "", ""},
-        LineCase{"MissingValue", {"-platform"}, A::caError, "missing value after '-platform'", "", ""}),
+        LineCase{"MissingValue", {"-platform"}, A::caError, "missing value after '-platform'", "", ""},
+        LineCase{"ValueOfHelp", {"--help=yes"}, A::caError, "unexpected value after '--help'", "", ""},
+        LineCase{"ValueOfAToolkitSwitch", {"-reverse=1"}, A::caError, "unexpected value after '-reverse'", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --version and the foot of --help as GNU programs write them: the version
@@ -69,6 +71,30 @@ TEST(CommandLineTexts, VersionAndHelpFollowGnu) {
     EXPECT_EQ(version[5], "");
     EXPECT_EQ(HelpFooter(about), "Report bugs to: <https://example.org/bugs/>\n"
                                  "Lumeno home page: <https://example.org/>\n");
+}
+
+// The errors and the foot of --help are looked up in the user's language,
+// the texts alone: what they name is put in after.
+TEST(CommandLineTexts, LookedUpInTheUsersLanguage) {
+    const TTranslate shouted = [](const char* context, const char* source) {
+        return qstrcmp(context, "TCommandLine") == 0 ? QString::fromUtf8(source).toUpper() : QString();
+    };
+    const TProgramAbout about{QStringLiteral("Lumeno"), QStringLiteral("1.00"), QStringLiteral("2026"),
+                              QStringLiteral("https://example.org/bugs/"), QStringLiteral("https://example.org/")};
+    EXPECT_EQ(HelpFooter(about, shouted), "REPORT BUGS TO: <https://example.org/bugs/>\n"
+                                          "Lumeno HOME PAGE: <https://example.org/>\n");
+    const struct {
+        QStringList arguments;
+        const char* error;
+    } cases[] = {{{"--bogus"}, "UNKNOWN OPTION '--bogus'"},
+                 {{"photo.jpg"}, "UNEXPECTED ARGUMENT 'photo.jpg'"},
+                 {{"-display"}, "MISSING VALUE AFTER '-display'"},
+                 {{"-h=1"}, "UNEXPECTED VALUE AFTER '-h'"}};
+    for (const auto& c : cases) {
+        const TCommandLine line = ReadCommandLine(QStringList{QStringLiteral("lumeno")} + c.arguments);
+        EXPECT_EQ(line.Error(shouted), c.error);
+    }
+    EXPECT_EQ(ReadCommandLine({QStringLiteral("lumeno")}).Error(shouted), QString());
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "tests/support/QtPrinters.h"
 
 #include <QAccessible>
+#include <QLocale>
 #include <QWidget>
+
+#include <utility>
 
 #include "platform/widgets/Accessible.h"
 #include "platform/widgets/Announce.h"
@@ -49,6 +52,46 @@ TEST(LabelAccessible, AClickableLabelIsALinkThatCanBePressed) {
     label.SetEnabled(false);
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(clicks, 1);
+}
+
+// A name of its own names a label in place of its caption, as a link is
+// named for what it opens; its text stays the caption.
+TEST(LabelAccessible, ANameOfItsOwnTakesThePlaceOfTheCaption) {
+    TCustomLabel label;
+    label.SetCaption(QStringLiteral("https://example.com/"));
+    label.setAccessibleName(QStringLiteral("Home page"));
+    label.setAccessibleDescription(QStringLiteral("https://example.com/"));
+    QAccessibleInterface* a = Of(&label);
+    EXPECT_EQ(a->text(QAccessible::Name), "Home page");
+    EXPECT_EQ(a->text(QAccessible::Description), "https://example.com/");
+    EXPECT_EQ(a->textInterface()->text(0, a->textInterface()->characterCount()), "https://example.com/");
+    label.setAccessibleName(QString());
+    EXPECT_EQ(a->text(QAccessible::Name), "https://example.com/");
+}
+
+// A label's own locale is its text's language, one run over the caption;
+// a label that takes its parent's says nothing of it.
+TEST(LabelAccessible, ALocaleOfItsOwnIsItsTextsLanguage) {
+    QWidget window;
+    window.setLocale(QLocale(QLocale::German, QLocale::Germany));
+    auto* label = new TCustomLabel(&window);
+    label->SetCaption(QStringLiteral("晴れ"));
+    QAccessibleTextInterface* text = Of(label)->textInterface();
+    const struct {
+        QLocale locale;
+        const char* attributes;
+    } cases[] = {{QLocale(QLocale::Japanese, QLocale::Japan), "language:ja;"},
+                 {QLocale(QLocale::English, QLocale::UnitedKingdom), "language:en-GB;"}};
+    for (const auto& c : cases) {
+        label->setLocale(c.locale);
+        int start = -1, end = -1;
+        EXPECT_EQ(text->attributes(1, &start, &end), c.attributes);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
+    }
+    label->unsetLocale();
+    int start = -1, end = -1;
+    EXPECT_EQ(text->attributes(0, &start, &end), QString());
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 2));
 }
 
 TEST(FormAccessible, AFormIsAWindowNamedByItsCaption) {

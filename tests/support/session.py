@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """A private X display, optionally with a window manager, and the real
-program on it: what the desktop tests share.
+program on it: what the desktop and packaging tests, the screenshot script
+and the placement tool share.
 
 Every test starts its own servers on a display number the X server picks
 itself (-displayfd), and waits for windows and events instead of sleeping.
@@ -16,12 +17,12 @@ import sys
 import tempfile
 import time
 
-from Xlib import X, Xatom, display, error
+from Xlib import X, XK, Xatom, display, error
+from Xlib.ext import xtest
 from Xlib.protocol import event as xevent
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
-from contained import PR_SET_CHILD_SUBREAPER, children  # noqa: E402
-import runner  # noqa: E402
+from contained import PR_SET_CHILD_SUBREAPER, children
+import runner
 
 PROGRAM = os.environ.get('LUMENO_PROGRAM', '')
 TITLE = 'Lumeno  Ver1.00'
@@ -141,6 +142,34 @@ class XClients:
 
     def disconnect(self):
         self.display.close()
+
+    # The modifiers as xdotool names them in a combination.
+    MODIFIERS = {'shift': 'Shift_L', 'ctrl': 'Control_L', 'alt': 'Alt_L', 'super': 'Super_L'}
+
+    def key(self, combination):
+        """Presses and releases a key, or keys held together ('shift+F10',
+        'ctrl+c', 'Down'), through the X test extension, as a user's
+        keyboard would."""
+        codes = []
+        for name in combination.split('+'):
+            keysym = XK.string_to_keysym(self.MODIFIERS.get(name, name))
+            code = self.display.keysym_to_keycode(keysym)
+            if not keysym or not code:
+                raise AssertionError('no key %r on the display' % name)
+            codes.append(code)
+        for code in codes:
+            xtest.fake_input(self.display, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.display, X.KeyRelease, code)
+        self.display.sync()
+
+    def click(self, x, y, button=1):
+        """Moves the pointer to (x, y) on the screen and clicks there, through
+        the X test extension, as a user's mouse would."""
+        xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
+        xtest.fake_input(self.display, X.ButtonPress, button)
+        xtest.fake_input(self.display, X.ButtonRelease, button)
+        self.display.sync()
 
     def atom(self, name):
         return self.display.intern_atom(name)
