@@ -156,6 +156,12 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     }
 }
 
+TLongExposureWindow::~TLongExposureWindow() {
+    // A field that has the focus finishes its editing as the window goes:
+    // nothing is left here to apply it to.
+    for (QComboBox* field : FFilters) field->lineEdit()->disconnect(this);
+}
+
 void TLongExposureWindow::ApplyFilter(int i) {
     const std::size_t at = std::size_t(i);
     // Full-width digits and letters, as a Japanese input method gives them,

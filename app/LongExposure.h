@@ -27,6 +27,7 @@ public:
     using TClock = std::function<std::chrono::nanoseconds()>;
 
     TLongExposureWindow(TForm* owner, TExposureSource* source);
+    ~TLongExposureWindow() override;
 
     QComboBox* Filter(int i) const { return FFilters[std::size_t(i)]; }
     QLabel* FilterProblem(int i) const { return FProblems[std::size_t(i)]; }

@@ -163,6 +163,15 @@ class XClients:
             xtest.fake_input(self.display, X.KeyRelease, code)
         self.display.sync()
 
+    # Characters whose keys are not named by themselves.
+    CHARACTERS = {' ': 'space', '.': 'period', '/': 'slash', '-': 'minus'}
+
+    def type(self, text):
+        """Types the text key by key, capitals with Shift, as a user would."""
+        for c in text:
+            name = self.CHARACTERS.get(c, c)
+            self.key('shift+' + name.lower() if c.isupper() else name)
+
     def click(self, x, y, button=1):
         """Moves the pointer to (x, y) on the screen and clicks there, through
         the X test extension, as a user's mouse would."""
@@ -491,6 +500,16 @@ def close_from_own_process(display_name, process):
     asked = subprocess.run([sys.executable, os.path.abspath(__file__), 'ask-to-close', display_name,
                             str(process.pid)], env=clean_environment(), timeout=BOUND).returncode == 0
     await_end(process, asked)
+
+
+def accessible_application(pid):
+    """The program of that process on the accessibility bus, or None while
+    it is not there yet (pyatspi is imported once the bus is up)."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == 'Lumeno' and app.get_process_id() == pid:
+            return app
+    return None
 
 
 def accessible_session():

@@ -10,7 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
 from opener import StandInOpener  # noqa: E402
-from session import TITLE, accessible_session, main, wait_for  # noqa: E402
+from session import TITLE, accessible_application, accessible_session, main, wait_for  # noqa: E402
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
 HOME_PAGE = "Lumeno's home page"  # the link's name: what it opens
@@ -42,17 +42,12 @@ class ScreenReaderView(unittest.TestCase):
                                                    LANG='C.UTF-8', LC_ALL='C.UTF-8'))
         client = self.session.wait_for_client()
         wait_for(lambda: self.session.painted(client), what='the window content')
-        self.app = self.until(self.find_application, what='the program on the accessibility bus')
+        self.app = self.until(lambda: accessible_application(self.program.pid),
+                              what='the program on the accessibility bus')
 
     def tearDown(self):
         self.session.stop_programs()
         wait_for(lambda: self.session.find_client() is None, what='the window to close')
-
-    def find_application(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == 'Lumeno' and app.get_process_id() == self.program.pid:
-                return app
-        return None
 
     def window(self):
         windows = [w for w in self.app if w.name == TITLE]

@@ -6,12 +6,15 @@ changes it, and a count ends with a notification on the session bus. Run
 under a session bus of its own (tests/support/contained.py --session-bus);
 dbus-monitor on that bus sees what the program asks of the notification
 service, whether a service answers or not."""
+import os
 import queue
 import subprocess
+import sys
 import threading
 import unittest
 
-from session import BOUND, accessible_session, main, need, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from session import BOUND, TITLE, accessible_application, accessible_session, main, need, wait_for  # noqa: E402
 
 LONG_EXPOSURE = 'Long exposure'
 
@@ -58,20 +61,16 @@ class LongExposure(unittest.TestCase):
                                                'LC_ALL': 'C.UTF-8'})
         self.client = self.session.wait_for_client()
         wait_for(lambda: self.session.painted(self.client), what='the window content')
-        self.app = wait_for(self.find_application, what='the program on the accessibility bus')
+        self.app = wait_for(lambda: accessible_application(self.program.pid),
+                            what='the program on the accessibility bus')
 
     def tearDown(self):
         self.session.stop_programs()
         wait_for(lambda: self.session.find_client() is None, what='the window to close')
 
-    def find_application(self):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == 'Lumeno' and app.get_process_id() == self.program.pid:
-                return app
-        return None
-
-    def xdotool(self, *args):
-        subprocess.run(['xdotool'] + list(args), env=self.session.env, check=True)
+    def keys(self, *keys):
+        for key in keys:
+            self.session.key(key)
 
     def window(self, title):
         return next((w for w in self.app if w.name == title), None)
@@ -87,7 +86,7 @@ class LongExposure(unittest.TestCase):
         return wait_for(lambda: text in self.labels(LONG_EXPOSURE), what='%r in the window' % text)
 
     def open_long_exposure(self):
-        self.xdotool('key', 'ctrl+l')
+        self.keys('ctrl+l')
         companion = self.session.wait_for_client(LONG_EXPOSURE)
         wait_for(lambda: self.session.painted(companion, 20, 20), what='the long exposure painted')
         # The first filter has the keyboard, its text selected to be typed over.
@@ -128,13 +127,16 @@ class LongExposure(unittest.TestCase):
 
     def test_a_marking_gives_the_time_and_the_main_window_changes_it(self):
         companion = self.open_long_exposure()
-        self.xdotool('type', '--delay', '20', 'ND1000')
-        self.xdotool('key', 'Return')
+        self.session.type('ND1000')
+        self.keys('Return')
         self.shows('2.0 s')
         self.shows('9.97 stops')
-        # 1/250 in the main window: four up from 1/500 in the shutter speeds.
-        self.xdotool('windowactivate', '--sync', str(self.client.id))
-        self.xdotool('key', 'Tab', 'Tab', 'Up', 'Up', 'Up', 'Up')
+        # A click on 1/250 in the main window's shutter speeds.
+        main_window = next(w for w in self.app if w.name == TITLE)
+        speeds = next(c for c in main_window if c.getRole() == pyatspi.ROLE_LIST and c.name == 'TV, Shutter speed')
+        item = next(i for i in speeds if i.name == '1/250')
+        x, y, w, h = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        self.session.click(x + w // 2, y + h // 2)
         self.shows('4.0 s')
         self.shows('set on the camera')
         self.assertIsNotNone(self.session.find_client(LONG_EXPOSURE), companion)
@@ -149,14 +151,14 @@ class LongExposure(unittest.TestCase):
         # It has become a monitor once it says so by its first message.
         output.until(lambda line: 'NameAcquired' in line or 'NameLost' in line, what='dbus-monitor ready')
         self.open_long_exposure()
-        self.xdotool('type', '--delay', '20', 'ND1000')
-        self.xdotool('key', 'Return')
+        self.session.type('ND1000')
+        self.keys('Return')
         self.shows('2.0 s')
         # Tab to the timer (past the two other filters and the exponent),
         # and Space on it.
-        self.xdotool('key', 'Tab', 'Tab', 'Tab', 'Tab')
+        self.keys('Tab', 'Tab', 'Tab', 'Tab')
         wait_for(lambda: self.focused_name() == 'Start', what='the timer focused')
-        self.xdotool('key', 'space')
+        self.keys('space')
         output.until(lambda line: 'member=Notify' in line, what='the notification asked for')
         # Its arguments, one a line (the hints' entries over several), up
         # to the last, how long it shows.

@@ -327,7 +327,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
         self.step('Ctrl+L', self.key('ctrl+l'), ['Long exposure dialog', 'Filter 1'])
         # The marking typed over the one there; Enter gives the time, which
         # is spoken with what to do with it.
-        subprocess.run(['xdotool', 'type', '--delay', '20', 'ND2000'], env=self.session.env, check=True)
+        self.session.type('ND2000')
         self.step('ND2000 and Enter', self.key('Return'), ['4.0 s, set on the camera'])
         self.step('ND2, the first in the list', self.key('Down'), ['1/250, set on the camera'])
 
