@@ -162,7 +162,7 @@ TEST_F(MainMenu, TheKeysOpenItAtTheFocusOnItsFirstItem) {
         EXPECT_LT((open->pos() - form->LstTV->viewport()->mapToGlobal(item.center())).manhattanLength(), 4);
         EXPECT_EQ(open->activeAction(), menu->EquivalentsAction());
         QTest::keyClick(open, Qt::Key_Down);
-        EXPECT_EQ(open->activeAction(), menu->CopyAction());
+        EXPECT_EQ(open->activeAction(), menu->LongExposureAction());
         QTest::keyClick(open, Qt::Key_Escape);
         EXPECT_FALSE(OpenMenu());
         EXPECT_EQ(QApplication::focusWidget(), form->LstTV);

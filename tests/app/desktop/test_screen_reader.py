@@ -321,6 +321,8 @@ class WhatOrcaSpeaks(unittest.TestCase):
         self.step('Enter', mark, ['Equivalent exposures dialog', 'F5.6', '1/500', 'EV 14.0'])
         self.step('Enter, the mark', mark, ['Equivalent exposures dialog', 'current setting'])
         self.step('Down in the table', self.key('Down'), ['F6.3', '1/400', 'EV 14.0'])
+        # Chosen, as a choice in a list is: the new setting and its result.
+        self.step('Enter on the row', self.key('Return'), ['F6.3, 1/400: EV 14.0, sunny'])
 
     def test_the_long_exposure_time_is_spoken(self):
         self.step('start', self.start('C.UTF-8'), START)
