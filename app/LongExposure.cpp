@@ -159,7 +159,10 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
 TLongExposureWindow::~TLongExposureWindow() {
     // A field that has the focus finishes its editing as the window goes:
     // nothing is left here to apply it to.
-    for (QComboBox* field : FFilters) field->lineEdit()->disconnect(this);
+    for (QComboBox* field : FFilters) {
+        field->disconnect(this);
+        field->lineEdit()->disconnect(this);
+    }
 }
 
 void TLongExposureWindow::ApplyFilter(int i) {
