@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 600
 
 export BUILD_DIR JOBS
 
-.PHONY: run build test fuzz tools-build bench bench-startup gallery screenshot reproducible test-arm64 clean
+.PHONY: run build test deb fuzz tools-build bench bench-startup gallery screenshot reproducible test-arm64 clean
 
 # Only what the program needs: no test, benchmark or tool is built.
 build:
@@ -25,6 +25,12 @@ run: build
 # reader fuzzed for 45 seconds in that same build.
 test:
 	@scripts/test.sh
+
+# The Debian package, built by dpkg-buildpackage (debian/) from a clean copy
+# of the tree, the unit tests run during the build; the package, its debug
+# symbols, the .buildinfo and the .changes go into dist/.
+deb:
+	@scripts/deb.sh dist
 
 # The layout reader fuzzed for longer (FUZZ_SECONDS, ten minutes unless set).
 fuzz:
