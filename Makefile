@@ -61,10 +61,10 @@ screenshot: tools-build
 	@scripts/screenshot.py $(BUILD_DIR)/app/lumeno docs/screenshot.png
 	@scripts/screenshot.py --dark $(BUILD_DIR)/app/lumeno docs/screenshot-dark.png
 
-# Two builds of the Debian package from clones at different paths, a minute
-# apart, compared byte for byte.
+# Two builds of the Debian package as make deb makes it, from clones at
+# different paths, a minute apart, compared byte for byte.
 reproducible:
-	@scripts/ensure-deps.sh test
+	@scripts/ensure-deps.sh deb
 	@scripts/check-reproducible.sh
 
 # The arithmetic and its tests cross-built for arm64 and run under qemu.
@@ -72,4 +72,4 @@ test-arm64:
 	@scripts/test-arm64.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitized $(BUILD_DIR)-arm64
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitized $(BUILD_DIR)-arm64 dist
