@@ -174,6 +174,12 @@ class Installed(unittest.TestCase):
         for section in ('NAME', 'SYNOPSIS', 'DESCRIPTION', 'OPTIONS', 'KEYS', 'ENVIRONMENT', 'EXIT STATUS', 'FILES',
                         'REPORTING BUGS', 'COPYRIGHT'):
             self.assertIn('\n' + section + '\n', text)
+        # in the order of man-pages(7), KEYS with the options
+        headings = re.findall(r'^([A-Z][A-Z ]+)$', text, re.MULTILINE)
+        self.assertEqual(headings, ['NAME', 'SYNOPSIS', 'DESCRIPTION', 'OPTIONS', 'KEYS', 'EXIT STATUS', 'ENVIRONMENT',
+                                    'FILES', 'EXAMPLES', 'REPORTING BUGS', 'COPYRIGHT', 'SEE ALSO'])
+        environment = text[text.index('\nENVIRONMENT\n'):text.index('\nFILES\n')]
+        self.assertRegex(environment, r'\n {7}LANGUAGE\n')  # Qt reads it for the messages' language
         for word in ('--help', '--version', 'QT_QPA_PLATFORM', 'WAYLAND_DISPLAY', 'DISPLAY', 'LANG', 'LC_MESSAGES',
                      'Ctrl+C', 'Page Up', 'Home', 'NO WARRANTY', 'Lumeno 1.00'):
             self.assertIn(word, ' '.join(text.split()))
