@@ -287,7 +287,7 @@ class DebianPackage(unittest.TestCase):
             program = os.path.join(unpacked, 'usr', 'bin', 'lumeno')
             dynamic = run('readelf', '--dynamic', '--wide', program).stdout
             self.assertIn('BIND_NOW', dynamic)
-            self.assertRegex(dynamic, r'FLAGS_1\s.*\bPIE\b')
+            self.assertRegex(dynamic, r'\(FLAGS_1\) .*\bPIE\b')
             self.assertIn('DYN (Position-Independent Executable file)', run('readelf', '--file-header', program).stdout)
             self.assertIn('GNU_RELRO', run('readelf', '--program-headers', '--wide', program).stdout)
             symbols = run('readelf', '--dyn-syms', '--wide', program).stdout
