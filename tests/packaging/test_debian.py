@@ -113,7 +113,7 @@ class DebianFiles(unittest.TestCase):
         marked = {package_names(r)[0] for r in source['Build-Depends'].replace('\n', ' ').split(',')
                   if '<!nocheck>' in r}
         self.assertEqual(marked, {'fonts-dejavu-core', 'fonts-ipafont-gothic', 'libfontconfig-dev', 'libgtest-dev',
-                                  'python3', 'qt6-base-private-dev'})
+                                  'python3', 'qt6-base-private-dev', 'qt6-translations-l10n'})
 
 
 class Placeholders(unittest.TestCase):
