@@ -15,7 +15,11 @@ out=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
 
 # The Build-Depends, without those of the tests under nocheck.
 profiles=()
-case " ${DEB_BUILD_OPTIONS:-} " in *" nocheck "*) profiles=(-P nocheck) ;; esac
+case " ${DEB_BUILD_OPTIONS:-} " in
+  *" nocheck "*)
+    profiles=(-P nocheck)
+    export DEB_BUILD_PROFILES="nocheck${DEB_BUILD_PROFILES:+ $DEB_BUILD_PROFILES}" ;;
+esac
 if ! (cd "$root" && dpkg-checkbuilddeps "${profiles[@]}" >/dev/null 2>&1); then
   "$root/scripts/ensure-deps.sh" deb
   if ! (cd "$root" && dpkg-checkbuilddeps "${profiles[@]}" 2>/dev/null); then
