@@ -38,9 +38,14 @@ if ! (cd "$root" && dpkg-checkbuilddeps "${profiles[@]}" >/dev/null 2>&1); then
   fi
 fi
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ] && epoch=$(git -C "$root" log -1 --format=%ct 2>/dev/null) && [ -n "$epoch" ]; then
-  export SOURCE_DATE_EPOCH=$epoch
+# The time every file of the package carries: the last commit's, or outside
+# a git checkout the newest debian/changelog entry's, as dpkg-buildpackage
+# would take.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+  SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct 2>/dev/null) ||
+    SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$root/debian/changelog" -S Timestamp)
 fi
+export SOURCE_DATE_EPOCH
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumeno-deb.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -55,6 +60,9 @@ else
   tar -C "$root" --exclude=./build --exclude='./build-*' --exclude=./dist --exclude=./.git -cf - . |
     tar -xf - -C "$copy"
 fi
+# The copy's files dated SOURCE_DATE_EPOCH, whatever their times in the tree
+# (dpkg-deb brings later times down to it, but keeps earlier ones).
+find "$copy" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
 
 log=$work/lumeno_${version}_$(dpkg --print-architecture).build
 echo "lumeno: dpkg-buildpackage -us -uc -b in $copy (log: $out/$(basename "$log"))"
