@@ -8,7 +8,8 @@
 # the .changes, and the build's log, goes into the output directory.
 #   deb.sh [OUTPUT_DIRECTORY]   (dist/ unless named)
 # DEB_BUILD_OPTIONS is passed on (nocheck: no unit tests at build time).
-# SOURCE_DATE_EPOCH, where unset, is the time of the source's last commit.
+# SOURCE_DATE_EPOCH, where unset, is the time of the source's last commit
+# (outside a git checkout, that of the newest debian/changelog entry).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
