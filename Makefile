@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 600
 
 export BUILD_DIR JOBS
 
-.PHONY: run build test fuzz tools-build bench bench-startup gallery screenshot reproducible test-arm64 clean
+.PHONY: run build test deb fuzz tools-build bench bench-startup gallery screenshot reproducible test-arm64 clean
 
 # Only what the program needs: no test, benchmark or tool is built.
 build:
@@ -25,6 +25,12 @@ run: build
 # reader fuzzed for 45 seconds in that same build.
 test:
 	@scripts/test.sh
+
+# The Debian package, built by dpkg-buildpackage (debian/) from a clean copy
+# of the tree, the unit tests run during the build; the package, its debug
+# symbols, the .buildinfo and the .changes go into dist/.
+deb:
+	@scripts/deb.sh dist
 
 # The layout reader fuzzed for longer (FUZZ_SECONDS, ten minutes unless set).
 fuzz:
@@ -55,10 +61,10 @@ screenshot: tools-build
 	@scripts/screenshot.py $(BUILD_DIR)/app/lumeno docs/screenshot.png
 	@scripts/screenshot.py --dark $(BUILD_DIR)/app/lumeno docs/screenshot-dark.png
 
-# Two builds of the Debian package from clones at different paths, a minute
-# apart, compared byte for byte.
+# Two builds of the Debian package as make deb makes it, from clones at
+# different paths, a minute apart, compared byte for byte.
 reproducible:
-	@scripts/ensure-deps.sh test
+	@scripts/ensure-deps.sh deb
 	@scripts/check-reproducible.sh
 
 # The arithmetic and its tests cross-built for arm64 and run under qemu.
@@ -66,4 +72,4 @@ test-arm64:
 	@scripts/test-arm64.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitized $(BUILD_DIR)-arm64
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitized $(BUILD_DIR)-arm64 dist

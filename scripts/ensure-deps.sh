@@ -4,6 +4,8 @@
 #   ensure-deps.sh run     what building and running the program needs
 #   ensure-deps.sh test    that, and what the tests, the sanitizer build and
 #                          the fuzzer need
+#   ensure-deps.sh deb     what making the Debian package needs besides its
+#                          Build-Depends (scripts/deb.sh installs those)
 #   ensure-deps.sh bench   that, and what the start-up measurement and the
 #                          screenshots need
 #   ensure-deps.sh arm64   what cross-building and running the arithmetic's
@@ -19,8 +21,9 @@ run=(
   libboost-dev
   fonts-ipafont-gothic fontconfig
 )
+deb=(dpkg-dev debhelper)
 test=(
-  "${run[@]}"
+  "${run[@]}" "${deb[@]}"
   libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev fonts-dejavu-core qt6-base-private-dev
   clang libclang-rt-dev llvm
   xvfb xauth x11-utils imagemagick
@@ -32,10 +35,11 @@ test=(
 
 case "${1:-run}" in
   run) packages=("${run[@]}") ;;
+  deb) packages=("${deb[@]}") ;;
   test) packages=("${test[@]}") ;;
   bench) packages=("${test[@]}" valgrind hyperfine time qt6ct) ;;
   arm64) packages=(cmake make g++-aarch64-linux-gnu qemu-user googletest libboost-dev) ;;
-  *) echo "usage: ensure-deps.sh [run|test|bench|arm64]" >&2; exit 2 ;;
+  *) echo "usage: ensure-deps.sh [run|deb|test|bench|arm64]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -4,8 +4,9 @@
 # every warning an error) with every test, in random order; then one clang
 # build with AddressSanitizer and UndefinedBehaviorSanitizer where every test
 # runs again and the layout reader is fuzzed for 45 seconds
-# (scripts/fuzz-layout.sh; FUZZ_SECONDS for another time). The time of each
-# stage is printed at the end, also when one fails.
+# (scripts/fuzz-layout.sh; FUZZ_SECONDS for another time), while the Debian
+# package is built as `make deb` builds it and checked (label packaging).
+# The time of each stage is printed at the end, also when one fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
@@ -29,7 +30,13 @@ build_shipped() {
   cmake --build "$build" -j "$jobs"
 }
 run_tests() {
-  scripts/run-tests.sh "$build"
+  scripts/run-tests.sh "$build" -LE packaging
+}
+# The package check builds the package anew with dpkg-buildpackage (without
+# its unit tests, which ran already): most of its time is a compiler's, so
+# it goes beside the stage where the fuzzer holds one core only.
+check_package() {
+  JOBS=1 scripts/run-tests.sh "$build" -L packaging
 }
 
 # Runs two commands side by side, the second's output kept in a file and
@@ -55,4 +62,7 @@ beside() {  # beside LOG COMMAND1 -- COMMAND2...
 stage "packages" scripts/ensure-deps.sh test
 stage "build, GCC release" build_shipped
 stage "tests; clang build beside" beside "$build/clang-build.log" run_tests -- scripts/build-sanitized.sh
-stage "sanitizer tests; fuzzing" beside "$build-sanitized/fuzz.log" scripts/test-sanitized.sh -- scripts/fuzz-layout.sh
+sanitized_and_fuzzing() {
+  beside "$build-sanitized/fuzz.log" scripts/test-sanitized.sh -- scripts/fuzz-layout.sh
+}
+stage "sanitizer tests; fuzzing; package" beside "$build/package.log" sanitized_and_fuzzing -- check_package

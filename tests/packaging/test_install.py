@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
-"""What `cmake --install` and `cpack -G DEB` make of a build, checked as a
-desktop and a package manager would check them. Nothing is installed on
-the machine itself: everything goes into temporary directories.
+"""What `cmake --install` makes of a build, and the Debian package as `make
+deb` makes it (dpkg-buildpackage with debian/, here with nocheck: the unit
+tests ran in the build beside), checked as a desktop and a package manager
+would check them. Nothing is installed on the machine itself: everything
+goes into temporary directories.
 
 Arguments: the build directory, the desktop entry's id and the source tree."""
 import gzip
@@ -179,6 +181,12 @@ class Installed(unittest.TestCase):
         for section in ('NAME', 'SYNOPSIS', 'DESCRIPTION', 'OPTIONS', 'KEYS', 'ENVIRONMENT', 'EXIT STATUS', 'FILES',
                         'REPORTING BUGS', 'COPYRIGHT'):
             self.assertIn('\n' + section + '\n', text)
+        # in the order of man-pages(7), KEYS with the options
+        headings = re.findall(r'^([A-Z][A-Z ]+)$', text, re.MULTILINE)
+        self.assertEqual(headings, ['NAME', 'SYNOPSIS', 'DESCRIPTION', 'OPTIONS', 'KEYS', 'EXIT STATUS', 'ENVIRONMENT',
+                                    'FILES', 'EXAMPLES', 'REPORTING BUGS', 'COPYRIGHT', 'SEE ALSO'])
+        environment = text[text.index('\nENVIRONMENT\n'):text.index('\nFILES\n')]
+        self.assertRegex(environment, r'\n {7}LANGUAGE\n')  # Qt reads it for the messages' language
         for word in ('--help', '--version', 'QT_QPA_PLATFORM', 'WAYLAND_DISPLAY', 'DISPLAY', 'LANG', 'LC_MESSAGES',
                      'Ctrl+C', 'Page Up', 'Home', 'NO WARRANTY', 'Lumeno 1.00'):
             self.assertIn(word, ' '.join(text.split()))
@@ -214,12 +222,23 @@ class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.out = tempfile.mkdtemp(prefix='lumeno-deb-')
-        result = run('cpack', '-G', 'DEB', '--config', os.path.join(BUILD, 'CPackConfig.cmake'), '-B', cls.out)
+        env = dict(os.environ, DEB_BUILD_OPTIONS='nocheck')
+        env.pop('SOURCE_DATE_EPOCH', None)
+        result = subprocess.run([os.path.join(SOURCE, 'scripts', 'deb.sh'), cls.out], env=env,
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         if result.returncode != 0:
             raise AssertionError(result.stdout)
-        debs = [f for f in os.listdir(cls.out) if f.endswith('.deb')]
-        assert len(debs) == 1, debs
-        cls.deb = os.path.join(cls.out, debs[0])
+        made = sorted(os.listdir(cls.out))
+        arch = run('dpkg', '--print-architecture').stdout.strip()
+        expected = ['lumeno-dbgsym_1.00_%s.deb' % arch, 'lumeno_1.00_%s.build' % arch,
+                    'lumeno_1.00_%s.buildinfo' % arch, 'lumeno_1.00_%s.changes' % arch, 'lumeno_1.00_%s.deb' % arch]
+        if made != sorted(expected):
+            raise AssertionError(made)
+        cls.deb = os.path.join(cls.out, 'lumeno_1.00_%s.deb' % arch)
+        cls.dbgsym = os.path.join(cls.out, 'lumeno-dbgsym_1.00_%s.deb' % arch)
+        cls.changes = os.path.join(cls.out, 'lumeno_1.00_%s.changes' % arch)
+        with open(os.path.join(cls.out, 'lumeno_1.00_%s.build' % arch), encoding='utf-8', errors='replace') as f:
+            cls.log = f.read()
 
     @classmethod
     def tearDownClass(cls):
@@ -239,17 +258,44 @@ class DebianPackage(unittest.TestCase):
         self.assertTrue(self.field('Description'))
 
     def test_lintian_finds_no_error_and_no_warning(self):
-        result = subprocess.run(['lintian', '--tag-display-limit', '0', self.deb], capture_output=True, text=True)
-        tags = [line for line in result.stdout.splitlines() if line[:2] in ('E:', 'W:')]
+        # The .changes: the package, its debug symbols and the .buildinfo.
+        result = subprocess.run(['lintian', '--tag-display-limit', '0', self.changes], capture_output=True, text=True)
+        tags = [line for line in result.stdout.splitlines() if line[:2] in ('E:', 'W:', 'I:')]
         self.assertEqual(tags, [], result.stdout + result.stderr)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
-    @unittest.skipUnless(os.environ.get('LUMENO_HARDENED') == 'ON', 'a build without the hardening flags')
+    def test_debug_symbols_are_the_programs(self):
+        with tempfile.TemporaryDirectory() as unpacked:
+            run('dpkg-deb', '-x', self.deb, unpacked)
+            notes = run('readelf', '--notes', os.path.join(unpacked, 'usr', 'bin', 'lumeno')).stdout
+        build_id = re.search(r'Build ID: ([0-9a-f]+)', notes).group(1)
+        listing = run('dpkg-deb', '-c', self.dbgsym).stdout
+        self.assertIn('./usr/lib/debug/.build-id/%s/%s.debug' % (build_id[:2], build_id[2:]), listing)
+        self.assertEqual(run('dpkg-deb', '-f', self.dbgsym, 'Depends').stdout.strip(), 'lumeno (= 1.00)')
+
+    def test_only_debians_hardening_flags(self):
+        # Every compiler command of the build has dpkg-buildflags' flags,
+        # and the project adds none of its own beside them (a second
+        # _FORTIFY_SOURCE would be a redefinition).
+        commands = [line for line in self.log.splitlines() if re.search(r'/c\+\+ .* -c \S+\.cpp$', line)]
+        self.assertGreater(len(commands), 5)
+        for command in commands:
+            words = command.split()
+            self.assertEqual(words.count('-fstack-protector-strong'), 1, command)
+            self.assertLessEqual(len([w for w in words if w.startswith('-D_FORTIFY_SOURCE')]), 1, command)
+            self.assertIn('-Werror=format-security', words)
+        links = [line for line in self.log.splitlines() if re.search(r'/c\+\+ .* -o app/lumeno ', line)]
+        self.assertEqual(len(links), 1, links)
+        self.assertEqual(links[0].split().count('-Wl,-z,now'), 1, links[0])
+
     def test_hardened(self):
         with tempfile.TemporaryDirectory() as unpacked:
             run('dpkg-deb', '-x', self.deb, unpacked)
             program = os.path.join(unpacked, 'usr', 'bin', 'lumeno')
             dynamic = run('readelf', '--dynamic', '--wide', program).stdout
             self.assertIn('BIND_NOW', dynamic)
+            self.assertRegex(dynamic, r'\(FLAGS_1\) .*\bPIE\b')
+            self.assertIn('DYN (Position-Independent Executable file)', run('readelf', '--file-header', program).stdout)
             self.assertIn('GNU_RELRO', run('readelf', '--program-headers', '--wide', program).stdout)
             symbols = run('readelf', '--dyn-syms', '--wide', program).stdout
             self.assertIn('__stack_chk_fail', symbols)
@@ -281,6 +327,10 @@ class DebianPackage(unittest.TestCase):
                                              'copyright-format/1.0/\n'))
         self.assertIn('\nCopyright: 2026 The Lumeno developers\n', copyright)
         self.assertIn('\nLicense: Expat\n Permission is hereby granted', copyright)
+        # the AppStream metainfo's own licence
+        self.assertIn('\nFiles: app/desktop/lumeno.metainfo.xml.in\nCopyright: 2026 The Lumeno developers\n'
+                      'License: CC0-1.0\n', copyright)
+        self.assertIn('\nLicense: CC0-1.0\n To the extent possible under law', copyright)
         changelog = gzip.decompress(self.member('usr/share/doc/lumeno/changelog.gz')).decode()
         self.assertTrue(changelog.startswith('lumeno (1.00) unstable; urgency=medium\n'), changelog)
         self.assertIn('\n -- The Lumeno developers <', changelog)
@@ -291,6 +341,8 @@ class DebianPackage(unittest.TestCase):
             self.assertEqual(gzip.decompress(manual), f.read())
 
     def test_every_time_in_the_package_is_the_sources(self):
+        with open(self.changes.replace('.changes', '.buildinfo'), encoding='utf-8') as f:
+            self.assertIn('\n SOURCE_DATE_EPOCH="%d"\n' % source_date_epoch(), f.read())
         # The package's archive members and the files inside them carry the
         # last commit's time, not the time the package was made.
         epoch = source_date_epoch()
