@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
@@ -62,6 +63,16 @@ QString ProblemText(TNdProblem p) {
     return {};
 }
 
+// A label's text as it is spoken: without its mnemonic, "Filter 1:" for
+// "Filter &1:", "フィルター 1：" for "フィルター 1(&1)：". Qt 6.8 passes the
+// ampersand on to assistive technology with the label's text.
+QString SpokenLabel(QString text) {
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^)]\\)"));
+    text.remove(bracketed);
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    return text.remove(mnemonic);
+}
+
 std::chrono::nanoseconds MonotonicNow() {
     return std::chrono::steady_clock::now().time_since_epoch();
 }
@@ -93,6 +104,7 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
         field->setToolTip(tr("A factor (ND1000), a density (3.0) or stops (10 stops)"));
         auto* label = new QLabel(filterLabels[i], this);
         label->setBuddy(field);
+        label->setAccessibleName(SpokenLabel(filterLabels[i]));
         auto* problem = new QLabel(this);
         problem->setObjectName(QStringLiteral("filterProblem%1").arg(i + 1));
         problem->setWordWrap(true);
@@ -110,6 +122,7 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     grid->addWidget(FStops, 4, 1, 1, 2);
     auto* exponentLabel = new QLabel(tr("Film &reciprocity exponent:"), this);
     exponentLabel->setBuddy(FExponent);
+    exponentLabel->setAccessibleName(SpokenLabel(exponentLabel->text()));
     FExponent->setObjectName(QStringLiteral("exponent"));
     FExponent->setRange(1.0, 1.6);
     FExponent->setDecimals(2);

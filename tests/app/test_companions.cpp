@@ -70,6 +70,12 @@ protected:
         edit->setText(text);
         QTest::keyClick(edit, Qt::Key_Return);
     }
+    // The name assistive technology reads for the label of a control.
+    static QString LabelName(QWidget* control) {
+        for (QLabel* l : control->window()->findChildren<QLabel*>())
+            if (l->buddy() == control) return l->accessibleName();
+        return {};
+    }
     // Answers the question the window is about to ask.
     void Answer(QMessageBox::StandardButton button) {
         QTimer::singleShot(0, [button] {
@@ -91,6 +97,9 @@ TEST_F(Companions, TheTimeFollowsTheFiltersAndTheSetting) {
     EXPECT_EQ(w->TimeText(), "2.0 s");
     EXPECT_EQ(w->Stops()->text(), "9.97 stops");
     EXPECT_EQ(w->Camera()->text(), "set on the camera");
+    // Its labels are spoken without their mnemonics.
+    EXPECT_EQ(LabelName(w->Filter(0)), "Filter 1:");
+    EXPECT_EQ(LabelName(w->Exponent()), "Film reciprocity exponent:");
     Type(w, 1, "ND8");
     EXPECT_EQ(w->TimeText(), "16 s");
     EXPECT_EQ(w->Stops()->text(), "12.97 stops");
@@ -281,6 +290,7 @@ TEST_F(Companions, TheTimeInJapanese) {
     InstallTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
     TLongExposureWindow* w = OpenLongExposure();
     EXPECT_EQ(w->TimeText(), QStringLiteral("2.0秒"));
+    EXPECT_EQ(LabelName(w->Filter(2)), QStringLiteral("フィルター 3："));
     Type(w, 0, "ND100000");
     EXPECT_EQ(w->TimeText(), QStringLiteral("3分20秒"));
     Type(w, 0, "ND2000000");
