@@ -25,7 +25,6 @@ class TCompanionWindow : public QDialog {
 public:
     TCompanionWindow(TForm* owner, TExposureSource* source);
 
-    TForm* Owner() const { return FOwner; }
     TExposureSource* Source() const { return FSource; }
 
     // Puts the window beside the main window, and beside the companions

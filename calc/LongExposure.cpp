@@ -146,16 +146,6 @@ TExactNumber TExactNumber::Pow(TFraction exponent) const {
     return r;
 }
 
-long double TExactNumber::Value() const {
-    cpp_int num, den;
-    // A rational number of modest size is divided exactly once; any other
-    // is as exact as its logarithm.
-    if (AsRatio(FExponents, num, den) && msb(num) < 64 && msb(den) < 64)
-        return static_cast<long double>(num.convert_to<std::uint64_t>()) /
-               static_cast<long double>(den.convert_to<std::uint64_t>());
-    return std::exp2(FLog2);
-}
-
 int Compare(const TExactNumber& a, const TExactNumber& b) {
     if (a == b) return 0;
     const long double d = a.Log2() - b.Log2();

@@ -32,7 +32,6 @@ struct TFraction {
     bool operator==(const TFraction&) const = default;
     TFraction operator+(const TFraction& o) const;
     TFraction operator*(const TFraction& o) const;
-    TFraction operator-() const { return {-Num, Den}; }
     long double Value() const { return static_cast<long double>(Num) / static_cast<long double>(Den); }
 };
 
@@ -50,7 +49,6 @@ public:
     TExactNumber Pow(TFraction exponent) const;
 
     long double Log2() const { return FLog2; }
-    long double Value() const;
     bool operator==(const TExactNumber& o) const { return FExponents == o.FExponents; }
 
 private:
