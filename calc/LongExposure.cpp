@@ -34,16 +34,20 @@ std::map<std::uint64_t, std::int64_t> Factorise(std::uint64_t n) {
     return primes;
 }
 
-// Whether the number is rational, and then its numerator and denominator.
-bool AsRatio(const std::map<std::uint64_t, TFraction>& exponents, cpp_int& num, cpp_int& den) {
-    num = 1;
-    den = 1;
+// The number x compared with u / v exactly, where x = num / den is rational:
+// the sign of num·v - den·u. Nothing where x is irrational.
+std::optional<int> CompareRational(const std::map<std::uint64_t, TFraction>& exponents, std::uint64_t u,
+                                   std::uint64_t v) {
+    cpp_int num = 1, den = 1;
     for (const auto& [prime, e] : exponents) {
-        if (e.Den != 1) return false;
-        cpp_int power = boost::multiprecision::pow(cpp_int(prime), unsigned(e.Num < 0 ? -e.Num : e.Num));
+        if (e.Den != 1) return std::nullopt;
+        const cpp_int power = boost::multiprecision::pow(cpp_int(prime), unsigned(e.Num < 0 ? -e.Num : e.Num));
         (e.Num < 0 ? den : num) *= power;
     }
-    return true;
+    num *= v;
+    den *= u;
+    const int sign = num.compare(den);
+    return (sign > 0) - (sign < 0);
 }
 
 std::string Trimmed(std::string_view text) {
@@ -154,11 +158,9 @@ int Compare(const TExactNumber& a, const TExactNumber& b) {
 
 int Compare(const TExactNumber& a, std::uint64_t u, std::uint64_t v) {
     const long double d = a.Log2() - (std::log2(static_cast<long double>(u)) - std::log2(static_cast<long double>(v)));
-    cpp_int num, den;
     // Far apart, or a is irrational and so differs from any ratio.
-    if (std::fabs(d) > kNearLog2 || !AsRatio(a.FExponents, num, den)) return d < 0 ? -1 : 1;
-    const cpp_int left = num * v, right = den * u;
-    return left < right ? -1 : left > right ? 1 : 0;
+    const std::optional<int> exact = std::fabs(d) > kNearLog2 ? std::nullopt : CompareRational(a.FExponents, u, v);
+    return exact ? *exact : d < 0 ? -1 : 1;
 }
 
 namespace {
