@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include <utility>
@@ -128,19 +129,24 @@ void TListBox::TellOutcome(const QString& outcome) {
         Announce(this, item(row)->text() + QStringLiteral(", ") + outcome);
         return;
     }
-    item(row)->setData(Qt::AccessibleDescriptionRole, outcome);
+    SetDescription(row, outcome);
     FDescribedIndex = row;
-    if (QAccessible::isActive()) {
-        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
-        described.setChild(row);
-        QAccessible::updateAccessibility(&described);
-    }
 }
 
 void TListBox::ForgetOutcome() {
     const int row = std::exchange(FDescribedIndex, -1);
     if (row < 0 || row >= count()) return;
-    item(row)->setData(Qt::AccessibleDescriptionRole, QVariant());
+    SetDescription(row, QVariant());
+}
+
+void TListBox::SetDescription(int row, const QVariant& description) {
+    {
+        // Qt 6.11 tells assistive technology of a changed description by
+        // itself, Qt 6.8 does not: with the model quiet, it is told once,
+        // here. Nothing on screen shows the description.
+        const QSignalBlocker quiet(model());
+        item(row)->setData(Qt::AccessibleDescriptionRole, description);
+    }
     if (QAccessible::isActive()) {
         QAccessibleEvent described(this, QAccessible::DescriptionChanged);
         described.setChild(row);

@@ -75,6 +75,9 @@ signals:
 
 private:
     void RestoreSelection();
+    // Gives an item a description (none for an empty value), and tells
+    // assistive technology once.
+    void SetDescription(int row, const QVariant& description);
 
 protected:
     // The user can choose another item but not leave the list without one.
