@@ -97,6 +97,9 @@ TEST(LabelAccessible, ALocaleOfItsOwnIsItsTextsLanguage) {
 TEST(FormAccessible, AFormIsAWindowNamedByItsCaption) {
     TForm form;
     form.SetCaption(QStringLiteral("Lumeno  Ver1.00"));
+    // Shown, as the program's window is: from Qt 6.11 on, a window is named
+    // by its native window's title, which it has once shown.
+    form.show();
     QAccessibleInterface* a = Of(&form);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->role(), QAccessible::Window);
