@@ -95,11 +95,14 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     for (int i = 0; i < kFilterCount; ++i) {
         auto* field = new QComboBox(this);
         field->setObjectName(QStringLiteral("filter%1").arg(i + 1));
+        // Filled before it is editable, and with no item chosen (a combo
+        // box with a placeholder chooses none by itself), so that making it
+        // changes no text: a screen reader would hear each change.
+        field->setPlaceholderText(tr("Filter %1").arg(i + 1));
+        for (const char* f : kCommonFilters) field->addItem(QString::fromLatin1(f));
         field->setEditable(true);
         field->setInsertPolicy(QComboBox::NoInsert);
-        for (const char* f : kCommonFilters) field->addItem(QString::fromLatin1(f));
-        field->setCurrentIndex(-1);
-        field->setEditText(i == 0 ? QStringLiteral("ND1000") : QString());
+        if (i == 0) field->setEditText(QStringLiteral("ND1000"));
         field->setAccessibleName(tr("Filter %1").arg(i + 1));
         field->setToolTip(tr("A factor (ND1000), a density (3.0) or stops (10 stops)"));
         auto* label = new QLabel(filterLabels[i], this);

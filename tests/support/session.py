@@ -146,21 +146,31 @@ class XClients:
     # The modifiers as xdotool names them in a combination.
     MODIFIERS = {'shift': 'Shift_L', 'ctrl': 'Control_L', 'alt': 'Alt_L', 'super': 'Super_L'}
 
+    def keycode(self, name):
+        keysym = XK.string_to_keysym(self.MODIFIERS.get(name, name))
+        code = self.display.keysym_to_keycode(keysym)
+        if not keysym or not code:
+            raise AssertionError('no key %r on the display' % name)
+        return code
+
     def key(self, combination):
         """Presses and releases a key, or keys held together ('shift+F10',
         'ctrl+c', 'Down'), through the X test extension, as a user's
         keyboard would."""
-        codes = []
-        for name in combination.split('+'):
-            keysym = XK.string_to_keysym(self.MODIFIERS.get(name, name))
-            code = self.display.keysym_to_keycode(keysym)
-            if not keysym or not code:
-                raise AssertionError('no key %r on the display' % name)
-            codes.append(code)
+        codes = [self.keycode(name) for name in combination.split('+')]
         for code in codes:
             xtest.fake_input(self.display, X.KeyPress, code)
         for code in reversed(codes):
             xtest.fake_input(self.display, X.KeyRelease, code)
+        self.display.sync()
+
+    def press(self, name):
+        """Holds a key down ('ctrl') until release(name)."""
+        xtest.fake_input(self.display, X.KeyPress, self.keycode(name))
+        self.display.sync()
+
+    def release(self, name):
+        xtest.fake_input(self.display, X.KeyRelease, self.keycode(name))
         self.display.sync()
 
     # Characters whose keys are not named by themselves.

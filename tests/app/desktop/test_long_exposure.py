@@ -97,14 +97,16 @@ class LongExposure(unittest.TestCase):
     def focused_name(self):
         """What names the control with the keyboard's focus, as a screen
         reader tells it: the label that labels it (a filter field's, whose
-        own name is its text), or its own name."""
+        own name is its text), or its own name. What is not showing is
+        passed over: Qt 6.8 calls the current row of a combo box's hidden
+        list focused."""
         window = self.window(LONG_EXPOSURE)
         if window is None:
             return None
         stack = list(window)
         while stack:
             node = stack.pop()
-            if node is None:
+            if node is None or not node.getState().contains(pyatspi.STATE_SHOWING):
                 continue
             if node.getState().contains(pyatspi.STATE_FOCUSED):
                 for relation in node.getRelationSet():
@@ -157,7 +159,7 @@ class LongExposure(unittest.TestCase):
         # Tab to the timer (past the two other filters and the exponent),
         # and Space on it.
         self.keys('Tab', 'Tab', 'Tab', 'Tab')
-        wait_for(lambda: self.focused_name() == 'Start', what='the timer focused')
+        wait_for(lambda: self.focused_name() == 'Start', what=lambda: 'the timer focused, in\n' + self.tree())
         self.keys('space')
         output.until(lambda line: 'member=Notify' in line, what='the notification asked for')
         # Its arguments, one a line (the hints' entries over several), up

@@ -326,7 +326,14 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     def test_the_long_exposure_time_is_spoken(self):
         self.step('start', self.start('C.UTF-8'), START)
-        self.step('Ctrl+L', self.key('ctrl+l'), ['Long exposure dialog', 'Filter 1'])
+        # Control held first, as a hand holds it, until Orca has taken it
+        # in: Orca 48 finds the window that a key opened while it still
+        # handles that key, and would then follow its focus without a word.
+        mark = len(self.orca.spoken())
+        self.session.press('ctrl')
+        self.orca.wait_for_speech(['left control'], mark)
+        self.step('Ctrl+L', self.key('l'), ['Long exposure dialog', 'Filter 1'])
+        self.session.release('ctrl')
         # The marking typed over the one there; Enter gives the time, which
         # is spoken with what to do with it.
         self.session.type('ND2000')
