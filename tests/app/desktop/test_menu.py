@@ -3,7 +3,7 @@
 it opens by right-click, Shift+F10 and the Menu key, and what it holds
 works from the keyboard: the equivalent exposures beside the window and
 above others as long as the window is, and Quit. Keys and clicks go
-through the X test extension (xdotool), as a user's would."""
+through the X test extension, as a user's would."""
 import os
 import subprocess
 import sys
@@ -57,8 +57,8 @@ class ContextMenu(unittest.TestCase):
         g = client.get_geometry()
         return -at.x - left, -at.y - top, -at.x + g.width + right, -at.y + g.height + bottom
 
-    def opens_and_closes(self, how, *args):
-        self.xdotool(*args)
+    def opens_and_closes(self, how, act):
+        act()
         menu = wait_for(self.popup_menus, what='the menu to open by ' + how)[0]
         g = menu.get_geometry()
         self.assertGreater((g.width, g.height), (100, 100))
@@ -70,10 +70,10 @@ class ContextMenu(unittest.TestCase):
         at = self.client.translate_coords(self.session.root, 0, 0)
         # On the result label, 120 pixels right and 288 down in the window.
         x, y = -at.x + 120, -at.y + 288
-        g = self.opens_and_closes('right-click', 'mousemove', str(x), str(y), 'click', '3')
+        g = self.opens_and_closes('right-click', lambda: self.session.click(x, y, button=3))
         self.assertEqual((g.x, g.y), (x, y), 'the menu opens at the pointer')
-        self.opens_and_closes('Shift+F10', 'key', 'shift+F10')
-        self.opens_and_closes('the Menu key', 'key', 'Menu')
+        self.opens_and_closes('Shift+F10', lambda: self.session.key('shift+F10'))
+        self.opens_and_closes('the Menu key', lambda: self.session.key('Menu'))
 
     def test_equivalents_beside_the_window_and_above_others_while_it_is(self):
         self.session.key('shift+F10')
