@@ -205,8 +205,9 @@ class HowPhrasesAreHeard(unittest.TestCase):
 
 
 # At start: the window, the list that has the focus, named with what its
-# heading stands for, and its selected value.
-START = ['Lumeno  Ver1.00 frame', 'ISO speed', '100']
+# heading stands for, and its selected value. Orca 43 and 48 say the
+# window's role after its title ("frame"), Orca 51 does not.
+START = ['Lumeno  Ver1.00', 'ISO speed', '100']
 
 
 class WhatOrcaSpeaks(unittest.TestCase):
@@ -247,10 +248,10 @@ class WhatOrcaSpeaks(unittest.TestCase):
         self.session.key(keys)
         return mark
 
-    def step(self, name, mark, phrases):
+    def step(self, name, mark, phrases, repeated=()):
         """Waits for Orca to say the phrases, from the mark on, in order, and
         to deal with the events that came with them."""
-        self.assertHeard(name, self.orca.wait_for_speech(phrases, mark), phrases)
+        self.assertHeard(name, self.orca.wait_for_speech(phrases, mark), phrases, repeated)
 
     def assertHeard(self, name, heard, phrases, repeated=()):
         """The phrases are heard in order, each once (those repeated may come
@@ -306,7 +307,7 @@ class WhatOrcaSpeaks(unittest.TestCase):
         self.assertHeard('click on ISO 125', self.orca.wait_for_speech(phrases, mark), phrases, repeated=['125'])
 
     def test_in_a_japanese_locale_the_scene_and_the_lists_are_spoken_in_japanese(self):
-        self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00 frame', 'ISO感度', '100'])
+        self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00', 'ISO感度', '100'])
         self.step('Down in ISO', self.key('Down'), ['80', 'EV 14.3, 晴れ'])
         self.step('Tab to AV', self.key('Tab'), ['AV、絞り', 'F5.6'])
 
@@ -317,8 +318,9 @@ class WhatOrcaSpeaks(unittest.TestCase):
         # The table opens at the current pair, which is marked. Orca speaks
         # the mark after the whole row or after the cell with the focus,
         # depending on its version, so the mark's place is not asserted.
+        # Orca 51 reads the table's heading first, which names the EV too.
         mark = self.key('Return')
-        self.step('Enter', mark, ['Equivalent exposures dialog', 'F5.6', '1/500', 'EV 14.0'])
+        self.step('Enter', mark, ['Equivalent exposures dialog', 'F5.6', '1/500', 'EV 14.0'], repeated=['EV 14.0'])
         self.step('Enter, the mark', mark, ['Equivalent exposures dialog', 'current setting'])
         self.step('Down in the table', self.key('Down'), ['F6.3', '1/400', 'EV 14.0'])
         # Chosen, as a choice in a list is: the new setting and its result.
