@@ -236,6 +236,21 @@ TEST_F(Companions, ClosingWhileCountingAsks) {
     EXPECT_FALSE(w->Ticker()->isActive());
 }
 
+// The main window hidden and shown again, as a change of its frame does,
+// leaves a count alone; only its closing ends it.
+TEST_F(Companions, AChangeOfTheMainWindowsFrameLeavesTheCount) {
+    TLongExposureWindow* w = OpenLongExposure();
+    w->StartTimer();
+    ASSERT_TRUE(w->Counting());
+    owner.SetBorderStyle(TForm::bsSingle);
+    ASSERT_TRUE(owner.isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Counting());
+    owner.hide();
+    owner.show();
+    EXPECT_TRUE(w->Counting());
+}
+
 // Idle, it closes without a question, with the main window.
 TEST_F(Companions, BothCloseWithTheMainWindow) {
     TLongExposureWindow* w = OpenLongExposure();
