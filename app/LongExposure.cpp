@@ -446,38 +446,42 @@ void TLongExposureWindow::Recompute() {
     FMeteredField->setPlaceholderText(mainSpeed);
     FFollowing->setText(typed ? tr("No longer follows the main window: empty the field to follow it again")
                               : tr("Follows the main window's shutter speed"));
-    for (QLabel* l : {FStops, FTime, FFilm, FCamera, FRefusal}) l->clear();
     FHaveExposure = refusal.isEmpty() && (typed || setting.Tv >= 0);
-    FResult->setCurrentIndex(refusal.isEmpty() ? 0 : 1);
     FWhyNoTimer = refusal;
+    QString stops, time, camera, film;
     if (FHaveExposure) {
         const TExactNumber metered = typed ? FMeteredReading.Seconds
                                            : TExactNumber::Ratio(1, std::uint64_t(TvTable[std::size_t(setting.Tv)].Value));
         const int exponent = qRound(FExponent->value() * 100);
         FExposure = LongExposure(metered, stack, TFraction(exponent, 100));
         //: how much light the filters hold back: 9.97 stops
-        FStops->setText(tr("%1 stops").arg(QString::fromStdString(FormatFixed(stack.Stops(), 2, DecimalSeparator()))));
+        stops = tr("%1 stops").arg(QString::fromStdString(FormatFixed(stack.Stops(), 2, DecimalSeparator())));
         if (FExposure.Timeable) {
             const TShownTime shown = ShownTime(FExposure.Corrected);
-            FTime->setText(TimeWords(shown));
-            FCamera->setText(CameraWords(CameraAdvice(shown)));
+            time = TimeWords(shown);
+            camera = CameraWords(CameraAdvice(shown));
         } else {
             // Past a day no figure is shown, and the timer does not count.
-            FTime->setText(LongerThanADay());
-            FCamera->setText(CameraWords({}));
-            FWhyNoTimer = FTime->text();
+            time = LongerThanADay();
+            camera = CameraWords({});
+            FWhyNoTimer = time;
         }
         if (exponent != 100) {
             const QString withFilters = Compare(FExposure.WithFilters, kLongestTimerSeconds, 1) <= 0
                                             ? TimeWords(ShownTime(FExposure.WithFilters))
                                             : LongerThanADay();
             //: %1 the time metered with the filters, %2 the time corrected for the film's reciprocity
-            FFilm->setText(tr("Metered %1, for the film %2").arg(withFilters, FTime->text()));
+            film = tr("Metered %1, for the film %2").arg(withFilters, time);
         }
     } else if (refusal.isEmpty()) {
         FWhyNoTimer = tr("No shutter speed is chosen in the main window");
     }
+    FStops->setText(stops);
+    FTime->setText(time);
+    FCamera->setText(camera);
+    FFilm->setText(film);
     FRefusal->setText(refusal);
+    FResult->setCurrentIndex(refusal.isEmpty() ? 0 : 1);
     FTimerButton->setEnabled(Counting() || (FHaveExposure && FExposure.Timeable));
     DescribeTimerButton();
 }

@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <boost/multiprecision/cpp_int.hpp>
 
@@ -386,30 +387,36 @@ TCameraAdvice CameraAdvice(const TShownTime& shown) {
     // A minute and more is past 30 s by a stop.
     if (shown.Form == TShownTime::tfMinutes || shown.Form == TShownTime::tfHours) return a;
     const TExactNumber t = shown.Seconds();
-    const std::size_t count = std::size(kCameraSpeeds);
+    // The speeds as numbers, made once.
+    static const std::vector<TExactNumber> speeds = [] {
+        std::vector<TExactNumber> v;
+        for (const TCameraSpeed& s : kCameraSpeeds) v.push_back(s.Seconds());
+        return v;
+    }();
     // The first speed not shorter than the time; then the nearer of it and
     // the one before, in stops: the shorter one where t² is below their
     // product.
-    std::size_t i = 0;
-    while (i < count && Compare(kCameraSpeeds[i].Seconds(), t) < 0) ++i;
+    const std::size_t count = speeds.size();
+    const std::size_t i = std::size_t(
+        std::partition_point(speeds.begin(), speeds.end(), [&t](const TExactNumber& s) { return Compare(s, t) < 0; }) -
+        speeds.begin());
     std::size_t nearest = i;
     if (i == count) nearest = count - 1;
-    else if (i > 0 && Compare(t * t, kCameraSpeeds[i - 1].Seconds() * kCameraSpeeds[i].Seconds()) < 0)
-        nearest = i - 1;
+    else if (i > 0 && Compare(t * t, speeds[i - 1] * speeds[i]) < 0) nearest = i - 1;
     a.Speed = kCameraSpeeds[nearest];
     // Within a sixth of a stop: (t / speed)^6 from 1/2 to 2.
-    const TExactNumber sixth = (t * a.Speed.Seconds().Inverse()).Pow(6);
+    const TExactNumber sixth = (t * speeds[nearest].Inverse()).Pow(6);
     if (Compare(sixth, 2, 1) <= 0 && Compare(sixth, 1, 2) >= 0) {
         a.Kind = TCameraAdvice::ckSet;
         return a;
     }
-    a.SpeedShort = Compare(a.Speed.Seconds(), t) < 0;
+    a.SpeedShort = Compare(speeds[nearest], t) < 0;
     if (a.SpeedShort && nearest == count - 1) {
         a.Speed = {};
         return a;
     }
     a.Kind = TCameraAdvice::ckNearest;
-    a.StopsOff = std::fabs(t.Log2() - a.Speed.Seconds().Log2());
+    a.StopsOff = std::fabs(t.Log2() - speeds[nearest].Log2());
     a.OrBulb = Compare(t, 1, 1) >= 0;
     return a;
 }
