@@ -171,7 +171,7 @@ constexpr std::uint64_t kLongestMeteredSeconds = 30;
 // Reads a metered time as a camera marks it or in seconds, ignoring case
 // and spaces at either end: "1/250", "1/2.5", "4", "2.5", "0.3", each with
 // or without "s", "sec", a double quote or 秒 after it, and the cameras'
-// "2\"5" for 2.5 s. From 1/8000 to 30 s.
+// 2"5 for 2.5 s. From 1/8000 to 30 s.
 // Digits are ASCII: the caller folds full-width forms first.
 TTimeReading ReadMeteredTime(std::string_view text);
 
