@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "app/Companion.h"
 
-#include <QEvent>
 #include <QLayout>
 #include <QScreen>
 #include <QShowEvent>
@@ -34,7 +33,7 @@ TCompanionWindow::TCompanionWindow(TForm* owner, TExposureSource* source)
         if (isVisible()) FollowSetting();
     });
     connect(owner, &TForm::OnClose, this, &TCompanionWindow::OwnerClosing);
-    owner->installEventFilter(this);
+    connect(owner, &TForm::OnClosed, this, &TCompanionWindow::OwnerClosed);
     // Stays above other windows while the main window does.
     SetStaysOnTop(this, owner->FormStyle() == TForm::fsStayOnTop);
 }
@@ -78,14 +77,13 @@ void TCompanionWindow::OwnerClosing(QObject*, TForm::TCloseAction& action) {
     if (action != TForm::caNone && isVisible() && !MayClose()) action = TForm::caNone;
 }
 
-bool TCompanionWindow::eventFilter(QObject* watched, QEvent* event) {
+void TCompanionWindow::OwnerClosed() {
     // The main window has closed: this one goes with it, without asking
-    // again.
-    if (watched == FOwner && event->type() == QEvent::Hide && !event->spontaneous() && isVisible()) {
-        Dismissed();
-        QDialog::reject();
-    }
-    return QDialog::eventFilter(watched, event);
+    // again. A main window hidden and shown again, as a change of its
+    // frame does, leaves it be.
+    if (!isVisible()) return;
+    Dismissed();
+    QDialog::reject();
 }
 
 // The meta-object code of the header's classes, compiled with this file

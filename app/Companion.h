@@ -47,10 +47,10 @@ protected:
     virtual void Dismissed() {}
 
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OwnerClosing(QObject* sender, TForm::TCloseAction& action);
+    void OwnerClosed();
 
     TForm* FOwner;
     TExposureSource* FSource;

@@ -3,15 +3,24 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "app/ExposureSource.h"
 #include "app/Translations.h"
@@ -28,43 +37,147 @@ const char* const kCommonFilters[] = {"ND2",    "ND4",     "ND8",      "ND16", "
                                       "1.5",    "1.8",     "2.1",      "2.4",  "2.7",  "3.0"};
 const QKeySequence kTimeLeftKey(Qt::CTRL | Qt::Key_R);
 
+QString Decimal(std::uint64_t tenths) {
+    return QString::number(tenths / 10) + QString::fromStdString(DecimalSeparator()) + QString::number(tenths % 10);
+}
+
 // A time as the window shows it: "1/63", "2.0 s", "16 s", "3 min 20 s",
 // "1 h 6 min 40 s" (in Japanese 2.0秒, 3分20秒, 1時間6分40秒).
 QString TimeWords(const TShownTime& t) {
     const auto s = [](std::uint64_t n) { return QString::number(n); };
     switch (t.Form) {
-        case TShownTime::tfFraction: return QStringLiteral("1/") + s(t.Count);
+        case TShownTime::tfFraction: return QStringLiteral("1/") + s(t.Units);
         case TShownTime::tfTenths:
             //: a time in seconds: 2.0 s, 16 s
-            return TLongExposureWindow::tr("%1 s").arg(s(t.Count / 10) + QString::fromStdString(DecimalSeparator()) +
-                                                       s(t.Count % 10));
-        case TShownTime::tfSeconds: return TLongExposureWindow::tr("%1 s").arg(s(t.Count));
+            return TLongExposureWindow::tr("%1 s").arg(Decimal(t.Units));
+        case TShownTime::tfSeconds: return TLongExposureWindow::tr("%1 s").arg(s(t.Units));
         case TShownTime::tfMinutes:
             //: minutes and seconds: 3 min 20 s
-            return TLongExposureWindow::tr("%1 min %2 s").arg(s(t.Count / 60), s(t.Count % 60));
+            return TLongExposureWindow::tr("%1 min %2 s").arg(s(t.Units / 60), s(t.Units % 60));
         case TShownTime::tfHours:
             //: hours, minutes and seconds: 1 h 6 min 40 s
             return TLongExposureWindow::tr("%1 h %2 min %3 s")
-                .arg(s(t.Count / 3600), s(t.Count / 60 % 60), s(t.Count % 60));
+                .arg(s(t.Units / 3600), s(t.Units / 60 % 60), s(t.Units % 60));
     }
     return {};
 }
 
-QString ProblemText(TNdProblem p) {
-    switch (p) {
+// A speed as cameras mark it: "1/60", "0.3 s", "2.5 s", "30 s".
+QString SpeedWords(const TCameraSpeed& speed) {
+    if (speed.Denominator) return QStringLiteral("1/") + QString::number(speed.Denominator);
+    return TLongExposureWindow::tr("%1 s").arg(speed.Tenths % 10 ? Decimal(speed.Tenths)
+                                                                  : QString::number(speed.Tenths / 10));
+}
+
+// What to do on the camera: "set 1/60 on the camera", "15 s on the camera
+// is 0.2 stop short; or use Bulb", "use Bulb".
+QString CameraWords(const TCameraAdvice& advice) {
+    switch (advice.Kind) {
+        case TCameraAdvice::ckSet:
+            //: %1 a speed marked on cameras: 1/60, 30 s
+            return TLongExposureWindow::tr("set %1 on the camera").arg(SpeedWords(advice.Speed));
+        case TCameraAdvice::ckNearest: {
+            //: %1 the nearest speed marked on cameras, shorter than the time; %2 by how many stops: 0.2
+            QString line = TLongExposureWindow::tr("%1 on the camera is %2 stop short");
+            //: %1 the nearest speed marked on cameras, longer than the time; %2 by how many stops: 0.2
+            if (!advice.SpeedShort) line = TLongExposureWindow::tr("%1 on the camera is %2 stop long");
+            line = line.arg(SpeedWords(advice.Speed),
+                            QString::fromStdString(FormatFixed(advice.StopsOff, 1, DecimalSeparator())));
+            //: %1 what the nearest speed on the camera gives: 15 s on the camera is 0.2 stop short
+            return advice.OrBulb ? TLongExposureWindow::tr("%1; or use Bulb").arg(line) : line;
+        }
+        case TCameraAdvice::ckBulb: break;
+    }
+    return TLongExposureWindow::tr("use Bulb");
+}
+
+QString LongerThanADay() { return TLongExposureWindow::tr("longer than a day"); }
+
+QString ProblemText(const TNdReading& r) {
+    const QString n = QString::number(r.BareNumber);
+    switch (r.Problem) {
         case TNdProblem::npUnreadable:
             return TLongExposureWindow::tr("Not a filter marking: type ND1000, 3.0 or 10 stops");
+        case TNdProblem::npBareNumber:
+            if (r.BareNumber <= kLargestBareDensity)
+                //: %1 a whole number typed alone, which reads as a factor, stops or a density alike: 3
+                return TLongExposureWindow::tr("%1: ND%1, %1 stops or %1.0").arg(n);
+            //: %1 a whole number typed alone, which reads as a factor or stops alike: 10
+            return TLongExposureWindow::tr("%1: type ND%1 for a factor of %1, or %1 stops").arg(n);
         case TNdProblem::npFactorTooSmall: return TLongExposureWindow::tr("A factor is 2 or more");
         case TNdProblem::npDensityOutOfRange: return TLongExposureWindow::tr("A density is from 0.1 to 6.0");
-        case TNdProblem::npStopsOutOfRange: return TLongExposureWindow::tr("From 1 to 20 stops, whole or with a third");
+        case TNdProblem::npStopsNotSold:
+            return TLongExposureWindow::tr("From 1 to 20 stops, whole or in halves or thirds");
         case TNdProblem::npNone:
         case TNdProblem::npEmpty: break;
     }
     return {};
 }
 
+QString TimeProblemText(TTimeProblem p) {
+    switch (p) {
+        case TTimeProblem::tpUnreadable: return TLongExposureWindow::tr("Not a time: type 4 s, 1/3 or 2.5");
+        case TTimeProblem::tpOutOfRange:
+            return TLongExposureWindow::tr("The time without filters is from 1/8000 to 30 s");
+        case TTimeProblem::tpNone:
+        case TTimeProblem::tpEmpty: break;
+    }
+    return {};
+}
+
+QString TooDenseText() { return TLongExposureWindow::tr("More than %1 stops in all").arg(kMostNdStops); }
+
+// Every refusal the window may show, for the room it needs.
+QStringList RefusalTexts() {
+    QStringList texts{TooDenseText(), TimeProblemText(TTimeProblem::tpUnreadable),
+                      TimeProblemText(TTimeProblem::tpOutOfRange)};
+    for (const TNdProblem p : {TNdProblem::npUnreadable, TNdProblem::npFactorTooSmall,
+                               TNdProblem::npDensityOutOfRange, TNdProblem::npStopsNotSold})
+        texts << ProblemText({p, {}, 0});
+    for (std::uint64_t n = 2; n <= kLargestBareNumber; ++n) texts << ProblemText({TNdProblem::npBareNumber, {}, n});
+    return texts;
+}
+
+// Every camera line the window may show.
+QStringList CameraTexts() {
+    QStringList texts{CameraWords({})};
+    for (const TCameraSpeed& speed : kCameraSpeeds) {
+        TCameraAdvice a;
+        a.Speed = speed;
+        a.Kind = TCameraAdvice::ckSet;
+        texts << CameraWords(a);
+        a.Kind = TCameraAdvice::ckNearest;
+        a.StopsOff = 0.2L;
+        for (const bool isShort : {false, true})
+            for (const bool orBulb : {false, true}) {
+                a.SpeedShort = isShort;
+                a.OrBulb = orBulb;
+                texts << CameraWords(a);
+            }
+    }
+    return texts;
+}
+
+// The longest times the window shows as figures, and the words past them.
+QStringList LongTimeTexts() {
+    return {TimeWords(ShownSeconds(kLongestTimerSeconds - 1)), TimeWords(ShownSeconds(3599)),
+            TimeWords({TShownTime::tfTenths, 99}), LongerThanADay()};
+}
+
+// The height a word-wrapped label needs at its width for the longest of
+// the texts.
+int HeightForLongest(QLabel* label, const QStringList& texts) {
+    int height = 0;
+    for (const QString& text : texts) {
+        label->setText(text);
+        height = std::max(height, label->heightForWidth(label->width()));
+    }
+    label->clear();
+    return height;
+}
+
 // A label's text as it is spoken: without its mnemonic, "Filter 1:" for
-// "Filter &1:", "フィルター 1：" for "フィルター 1(&1)：". Qt 6.8 passes the
+// "Filter &1:", "フィルター 1：" for "フィルター &1：". Qt 6.8 passes the
 // ampersand on to assistive technology with the label's text.
 QString SpokenLabel(QString text) {
     static const QRegularExpression bracketed(QStringLiteral("\\(&[^)]\\)"));
@@ -80,18 +193,32 @@ std::chrono::nanoseconds MonotonicNow() {
 }  // namespace
 
 TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
-    : TCompanionWindow(owner, source), FExponent(new QDoubleSpinBox(this)), FSetting(new QLabel(this)),
-      FStops(new QLabel(this)), FTime(new QLabel(this)), FMetered(new QLabel(this)), FCamera(new QLabel(this)),
-      FTimerButton(new QPushButton(this)), FCountdown(new QLabel(this)), FTicker(new QTimer(this)),
-      FClock(MonotonicNow) {
+    : TCompanionWindow(owner, source), FClock(MonotonicNow) {
     setObjectName(QStringLiteral("longExposure"));
     setWindowTitle(tr("Long exposure"));
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
-    grid->addWidget(FSetting, 0, 0, 1, 3);
+    // Made in the order of the Tab key: the metered time, the filters, the
+    // film, the timer.
+    const auto labelled = [this, grid](const QString& text, QWidget* control, int row) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(control);
+        label->setAccessibleName(SpokenLabel(text));
+        grid->addWidget(label, row, 0);
+        grid->addWidget(control, row, 1);
+    };
+    FMeteredField = new QLineEdit(this);
+    FMeteredField->setObjectName(QStringLiteral("metered"));
+    FMeteredField->setAccessibleName(tr("Without filters"));
+    FMeteredField->setToolTip(tr("The time metered without filters, up to 30 s (4 s, 1/3, 2.5); left empty, the main "
+                                 "window's shutter speed"));
+    connect(FMeteredField, &QLineEdit::editingFinished, this, &TLongExposureWindow::FieldsEdited);
+    labelled(tr("&Without filters:"), FMeteredField, 0);
+    FFollowing = new QLabel(this);
+    FFollowing->setObjectName(QStringLiteral("following"));
+    FFollowing->setWordWrap(true);
+    grid->addWidget(FFollowing, 1, 0, 1, 2);
     const QString filterLabels[kFilterCount] = {tr("Filter &1:"), tr("Filter &2:"), tr("Filter &3:")};
-    // Wide enough for the longest refusal in two lines.
-    const int problemWidth = fontMetrics().averageCharWidth() * 24;
     for (int i = 0; i < kFilterCount; ++i) {
         auto* field = new QComboBox(this);
         field->setObjectName(QStringLiteral("filter%1").arg(i + 1));
@@ -102,30 +229,21 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
         for (const char* f : kCommonFilters) field->addItem(QString::fromLatin1(f));
         field->setEditable(true);
         field->setInsertPolicy(QComboBox::NoInsert);
+        // What is typed is what is used: nothing completes it.
+        field->setCompleter(nullptr);
         if (i == 0) field->setEditText(QStringLiteral("ND1000"));
         field->setAccessibleName(tr("Filter %1").arg(i + 1));
-        field->setToolTip(tr("A factor (ND1000), a density (3.0) or stops (10 stops)"));
-        auto* label = new QLabel(filterLabels[i], this);
-        label->setBuddy(field);
-        label->setAccessibleName(SpokenLabel(filterLabels[i]));
-        auto* problem = new QLabel(this);
-        problem->setObjectName(QStringLiteral("filterProblem%1").arg(i + 1));
-        problem->setWordWrap(true);
-        problem->setFixedWidth(problemWidth);
-        problem->setForegroundRole(QPalette::Highlight);
-        grid->addWidget(label, 1 + i, 0);
-        grid->addWidget(field, 1 + i, 1);
-        grid->addWidget(problem, 1 + i, 2);
-        FFilters[std::size_t(i)] = field;
-        FProblems[std::size_t(i)] = problem;
+        field->setToolTip(tr("A factor (ND1000, 1000x), a density (3.0) or stops (10 stops)"));
+        labelled(filterLabels[i], field, 2 + i);
+        FRows[std::size_t(i)].Field = field;
         // Enter, leaving the field, or a filter picked from the list.
-        connect(field->lineEdit(), &QLineEdit::editingFinished, this, [this, i] { ApplyFilter(i); });
-        connect(field, &QComboBox::textActivated, this, [this, i] { ApplyFilter(i); });
+        connect(field->lineEdit(), &QLineEdit::editingFinished, this, &TLongExposureWindow::FieldsEdited);
+        connect(field, &QComboBox::textActivated, this, &TLongExposureWindow::FieldsEdited);
     }
-    grid->addWidget(FStops, 4, 1, 1, 2);
-    auto* exponentLabel = new QLabel(tr("Film &reciprocity exponent:"), this);
-    exponentLabel->setBuddy(FExponent);
-    exponentLabel->setAccessibleName(SpokenLabel(exponentLabel->text()));
+    FStops = new QLabel(this);
+    FStops->setObjectName(QStringLiteral("stops"));
+    grid->addWidget(FStops, 5, 1);
+    FExponent = new QDoubleSpinBox(this);
     FExponent->setObjectName(QStringLiteral("exponent"));
     FExponent->setRange(1.0, 1.6);
     FExponent->setDecimals(2);
@@ -137,8 +255,15 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
         Recompute();
         TellTime();
     });
-    grid->addWidget(exponentLabel, 5, 0);
-    grid->addWidget(FExponent, 5, 1);
+    labelled(tr("Film &reciprocity exponent:"), FExponent, 6);
+
+    // The result: the time, large, the camera's line and the film's; or,
+    // in their place, why there is none.
+    FResult = new QStackedWidget(this);
+    auto* timePage = new QWidget(FResult);
+    auto* timeLines = new QVBoxLayout(timePage);
+    timeLines->setContentsMargins(0, 0, 0, 0);
+    FTime = new QLabel(timePage);
     FTime->setObjectName(QStringLiteral("time"));
     QFont large = FTime->font();
     large.setPointSizeF(large.pointSizeF() * 2);
@@ -146,123 +271,262 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     FTime->setFont(large);
     FTime->setAlignment(Qt::AlignCenter);
     FTime->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    grid->addWidget(FTime, 6, 0, 1, 3);
-    FMetered->setAlignment(Qt::AlignCenter);
-    grid->addWidget(FMetered, 7, 0, 1, 3);
+    FFilm = new QLabel(timePage);
+    FFilm->setObjectName(QStringLiteral("film"));
+    FCamera = new QLabel(timePage);
     FCamera->setObjectName(QStringLiteral("camera"));
-    FCamera->setAlignment(Qt::AlignCenter);
-    grid->addWidget(FCamera, 8, 0, 1, 3);
+    for (QLabel* line : {FCamera, FFilm}) {
+        line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        line->setWordWrap(true);
+    }
+    for (QLabel* line : {FTime, FCamera, FFilm}) timeLines->addWidget(line);
+    auto* refusalPage = new QWidget(FResult);
+    auto* refusalLine = new QHBoxLayout(refusalPage);
+    refusalLine->setContentsMargins(0, 0, 0, 0);
+    FWarningIcon = new QLabel(refusalPage);
+    FWarningIcon->setObjectName(QStringLiteral("warningIcon"));
+    FWarningIcon->setAlignment(Qt::AlignTop);
+    FRefusal = new QLabel(refusalPage);
+    FRefusal->setObjectName(QStringLiteral("refusal"));
+    FRefusal->setWordWrap(true);
+    FRefusal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    refusalLine->addWidget(FWarningIcon);
+    refusalLine->addWidget(FRefusal, 1);
+    FResult->addWidget(timePage);
+    FResult->addWidget(refusalPage);
+    grid->addWidget(FResult, 7, 0, 1, 2);
+    PaintWarningIcon();
+
+    FTimerButton = new QPushButton(this);
     FTimerButton->setObjectName(QStringLiteral("timer"));
     FTimerButton->setText(tr("&Start"));
     // Enter applies a marking; it starts nothing.
     FTimerButton->setAutoDefault(false);
     FTimerButton->setDefault(false);
-    FTimerButton->setAccessibleDescription(tr("Counts the exposure down; Ctrl+R says the time left"));
+    FTimerButton->installEventFilter(this);
     connect(FTimerButton, &QPushButton::clicked, this, [this] { Counting() ? StopTimer() : StartTimer(); });
+    FCountdown = new QLabel(this);
     FCountdown->setObjectName(QStringLiteral("countdown"));
-    grid->addWidget(FTimerButton, 9, 0);
-    grid->addWidget(FCountdown, 9, 1, 1, 2);
+    // Under Start, the window's width, wrapped there: the window grows no
+    // wider for it, and for a line of text no taller.
+    FCountdown->setWordWrap(true);
+    FCountdown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    FCountdown->setMinimumHeight(FCountdown->fontMetrics().height());
+    grid->addWidget(FTimerButton, 8, 0);
+    grid->addWidget(FCountdown, 9, 0, 1, 2);
+    FTicker = new QTimer(this);
+    FTicker->setObjectName(QStringLiteral("ticker"));
     FTicker->setSingleShot(true);
     FTicker->setTimerType(Qt::PreciseTimer);
     connect(FTicker, &QTimer::timeout, this, &TLongExposureWindow::Tick);
     connect(new QShortcut(kTimeLeftKey, this), &QShortcut::activated, this, &TLongExposureWindow::TellTimeLeft);
-    for (int i = 0; i < kFilterCount; ++i) {
-        FApplied[std::size_t(i)] = ReadNdMarking(FFilters[std::size_t(i)]->currentText().toStdString());
-        FAppliedText[std::size_t(i)] = FFilters[std::size_t(i)]->currentText();
-    }
+    FixSizes();
+    ReadFields();
 }
 
 TLongExposureWindow::~TLongExposureWindow() {
     // A field that has the focus finishes its editing as the window goes:
     // nothing is left here to apply it to.
-    for (QComboBox* field : FFilters) {
-        field->disconnect(this);
-        field->lineEdit()->disconnect(this);
+    FMeteredField->disconnect(this);
+    for (const TFilterRow& row : FRows) {
+        row.Field->disconnect(this);
+        row.Field->lineEdit()->disconnect(this);
     }
 }
 
-void TLongExposureWindow::ApplyFilter(int i) {
-    const std::size_t at = std::size_t(i);
+void TLongExposureWindow::FixSizes() {
+    // As wide as the controls above, or as the longest time in its large
+    // font, whichever is wider.
+    const QMargins margins = layout()->contentsMargins();
+    int width = layout()->sizeHint().width() - margins.left() - margins.right();
+    for (const QString& time : LongTimeTexts())
+        width = std::max(width, FTime->fontMetrics().horizontalAdvance(time) + FTime->fontMetrics().averageCharWidth());
+    FTime->setFixedSize(width, FTime->fontMetrics().height());
+    const QStringList times = LongTimeTexts();
+    QStringList film;
+    for (const QString& metered : times)
+        for (const QString& corrected : times) film << tr("Metered %1, for the film %2").arg(metered, corrected);
+    FFilm->setFixedWidth(width);
+    FFilm->setFixedHeight(HeightForLongest(FFilm, film));
+    FCamera->setFixedWidth(width);
+    FCamera->setFixedHeight(HeightForLongest(FCamera, CameraTexts()));
+    const int icon = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+    FWarningIcon->setFixedSize(icon, icon);
+    const int spacing = FRefusal->parentWidget()->layout()->spacing();
+    FRefusal->setFixedWidth(width - icon - std::max(spacing, 0));
+    const int refusal = std::max(icon, HeightForLongest(FRefusal, RefusalTexts()));
+    FRefusal->setFixedHeight(refusal);
+    FResult->setFixedSize(width, std::max(FResult->widget(0)->layout()->sizeHint().height(), refusal));
+    FFollowing->setFixedWidth(width);
+    FFollowing->setFixedHeight(HeightForLongest(FFollowing, {tr("Follows the main window's shutter speed"),
+                                                             tr("No longer follows the main window: empty the "
+                                                                "field to follow it again")}));
+    FStops->setFixedHeight(FStops->fontMetrics().height());
+}
+
+void TLongExposureWindow::PaintWarningIcon() {
+    // The style's warning sign in the window's text colour: its dark lines
+    // take the colour, its light fill goes, so it reads on any background.
+    const int size = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
+    const qreal ratio = devicePixelRatioF();
+    QImage image = style()
+                       ->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this)
+                       .pixmap(QSize(size, size), ratio)
+                       .toImage()
+                       .convertToFormat(QImage::Format_ARGB32);
+    const QColor text = palette().color(QPalette::WindowText);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = line[x];
+            const int darkness = 255 - qGray(p);
+            line[x] = qRgba(text.red(), text.green(), text.blue(), qAlpha(p) * darkness / 255);
+        }
+    }
+    QPixmap icon = QPixmap::fromImage(image);
+    icon.setDevicePixelRatio(ratio);
+    FWarningIcon->setPixmap(icon);
+}
+
+void TLongExposureWindow::changeEvent(QEvent* e) {
+    TCompanionWindow::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) PaintWarningIcon();
+}
+
+bool TLongExposureWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Start says why it is disabled, whoever disables it.
+    if (watched == FTimerButton && event->type() == QEvent::EnabledChange) DescribeTimerButton();
+    return TCompanionWindow::eventFilter(watched, event);
+}
+
+void TLongExposureWindow::DescribeTimerButton() {
+    const QString why = FTimerButton->isEnabled() || FWhyNoTimer.isEmpty()
+                            ? tr("Counts the exposure down; Ctrl+R says the time left")
+                            : FWhyNoTimer;
+    FTimerButton->setAccessibleDescription(why);
+    FTimerButton->setToolTip(why);
+}
+
+void TLongExposureWindow::FieldsEdited() {
+    if (ReadFields()) {
+        Recompute();
+        TellTime();
+    }
+}
+
+bool TLongExposureWindow::ReadFields() {
+    bool changed = false;
     // Full-width digits and letters, as a Japanese input method gives them,
     // read as their plain forms.
-    const QString text = FFilters[at]->currentText().normalized(QString::NormalizationForm_KC);
-    if (text == FAppliedText[at] && FProblems[at]->text().isEmpty()) return;
-    const TNdReading reading = ReadNdMarking(text.toStdString());
-    QString problem = ProblemText(reading.Problem);
-    if (problem.isEmpty()) {
-        TNdStack stack;
-        for (std::size_t j = 0; j < FApplied.size(); ++j) {
-            const TNdReading& r = j == at ? reading : FApplied[j];
-            if (r.Problem == TNdProblem::npNone) stack.Add(r.Filter);
-        }
-        if (stack.TooDense()) problem = tr("More than %1 stops in all").arg(kMostNdStops);
-    }
-    FProblems[at]->setText(problem);
-    FFilters[at]->setAccessibleDescription(problem);
-    if (!problem.isEmpty()) {
-        Announce(this, problem);
-        return;
-    }
-    FApplied[at] = reading;
-    FAppliedText[at] = text;
-    Recompute();
-    TellTime();
+    const auto read = [&changed](const QString& shown, QString& text) {
+        const QString folded = shown.normalized(QString::NormalizationForm_KC);
+        changed = changed || folded != text;
+        text = folded;
+        return folded.toStdString();
+    };
+    FMeteredReading = ReadMeteredTime(read(FMeteredField->text(), FMeteredText));
+    for (TFilterRow& row : FRows) row.Reading = ReadNdMarking(read(row.Field->currentText(), row.Text));
+    return changed;
 }
 
 void TLongExposureWindow::Recompute() {
     const TExposureSetting setting = Source()->Setting();
-    FHaveExposure = setting.Valid();
-    if (!FHaveExposure) {
-        for (QLabel* l : {FSetting, FStops, FTime, FMetered, FCamera}) l->clear();
-        FTimerButton->setEnabled(Counting());
-        return;
-    }
+    const bool typed = FMeteredReading.Problem != TTimeProblem::tpEmpty;
+    // The reason there is no time: the first field refused, or a stack
+    // past the limit.
+    QString refusal = TimeProblemText(FMeteredReading.Problem);
+    FMeteredField->setAccessibleDescription(refusal);
     TNdStack stack;
-    for (const TNdReading& r : FApplied)
-        if (r.Problem == TNdProblem::npNone) stack.Add(r.Filter);
-    const TEvItem& shutter = TvTable[std::size_t(setting.Tv)];
-    const int exponent = qRound(FExponent->value() * 100);
-    FExposure = LongExposure(static_cast<std::uint64_t>(shutter.Value), stack, exponent);
-    //: %1 the shutter speed chosen in the main window: 1/500
-    FSetting->setText(tr("Without filters: %1").arg(QString::fromStdString(TvListText(shutter))));
-    //: how much light the filters hold back: 9.97 stops
-    FStops->setText(tr("%1 stops").arg(QString::fromStdString(FormatFixed(stack.Stops(), 2, DecimalSeparator()))));
-    FTime->setText(TimeWords(ShownTime(FExposure.Corrected)));
-    //: %1 the time metered with the filters, %2 the time corrected for the film's reciprocity
-    FMetered->setText(exponent == 100 ? QString()
-                                      : tr("Metered %1, for the film %2")
-                                            .arg(TimeWords(ShownTime(FExposure.Metered)), FTime->text()));
-    FCamera->setText(FExposure.Bulb ? tr("use Bulb") : tr("set on the camera"));
-    FTimerButton->setEnabled(Counting() || FExposure.Timeable);
+    for (const TFilterRow& row : FRows) {
+        const QString problem = ProblemText(row.Reading);
+        row.Field->setAccessibleDescription(problem);
+        if (refusal.isEmpty()) refusal = problem;
+        if (row.Reading.Problem == TNdProblem::npNone) stack.Add(row.Reading.Filter);
+    }
+    if (refusal.isEmpty() && stack.TooDense()) refusal = TooDenseText();
+    const QString mainSpeed =
+        setting.Tv >= 0 ? QString::fromStdString(TvListText(TvTable[std::size_t(setting.Tv)])) : QString();
+    FMeteredField->setPlaceholderText(mainSpeed);
+    FFollowing->setText(typed ? tr("No longer follows the main window: empty the field to follow it again")
+                              : tr("Follows the main window's shutter speed"));
+    FHaveExposure = refusal.isEmpty() && (typed || setting.Tv >= 0);
+    FWhyNoTimer = refusal;
+    QString stops, time, camera, film;
+    if (FHaveExposure) {
+        const TExactNumber metered = typed ? FMeteredReading.Seconds
+                                           : TExactNumber::Ratio(1, std::uint64_t(TvTable[std::size_t(setting.Tv)].Value));
+        const int exponent = qRound(FExponent->value() * 100);
+        FExposure = LongExposure(metered, stack, TFraction(exponent, 100));
+        //: how much light the filters hold back: 9.97 stops
+        stops = tr("%1 stops").arg(QString::fromStdString(FormatFixed(stack.Stops(), 2, DecimalSeparator())));
+        if (FExposure.Timeable) {
+            const TShownTime shown = ShownTime(FExposure.Corrected);
+            time = TimeWords(shown);
+            camera = CameraWords(CameraAdvice(shown));
+        } else {
+            // Past a day no figure is shown, and the timer does not count.
+            time = LongerThanADay();
+            camera = CameraWords({});
+            FWhyNoTimer = time;
+        }
+        if (exponent != 100) {
+            const QString withFilters = Compare(FExposure.WithFilters, kLongestTimerSeconds, 1) <= 0
+                                            ? TimeWords(ShownTime(FExposure.WithFilters))
+                                            : LongerThanADay();
+            //: %1 the time metered with the filters, %2 the time corrected for the film's reciprocity
+            film = tr("Metered %1, for the film %2").arg(withFilters, time);
+        }
+    } else if (refusal.isEmpty()) {
+        FWhyNoTimer = tr("No shutter speed is chosen in the main window");
+    }
+    FStops->setText(stops);
+    FTime->setText(time);
+    FCamera->setText(camera);
+    FFilm->setText(film);
+    FRefusal->setText(refusal);
+    FResult->setCurrentIndex(refusal.isEmpty() ? 0 : 1);
+    FTimerButton->setEnabled(Counting() || (FHaveExposure && FExposure.Timeable));
+    DescribeTimerButton();
 }
 
-QString TLongExposureWindow::TimeText() const { return FTime->text(); }
-
 void TLongExposureWindow::TellTime() {
-    if (FHaveExposure) Announce(this, FTime->text() + QStringLiteral(", ") + FCamera->text());
+    if (!FRefusal->text().isEmpty()) Announce(this, FRefusal->text());
+    else if (FHaveExposure) Announce(this, FTime->text() + QStringLiteral(", ") + FCamera->text());
 }
 
 void TLongExposureWindow::FollowSetting() {
+    // A choice in the main window's shutter speeds is followed again, in
+    // place of a time typed here.
+    const int tv = Source()->Setting().Tv;
+    if (tv != FFollowedTv) {
+        FFollowedTv = tv;
+        FMeteredField->clear();
+        ReadFields();
+    }
     Recompute();
     // Where the user changes the setting, the main window says the result;
     // here only while this window has the focus.
     if (isActiveWindow()) TellTime();
 }
 
+QString TLongExposureWindow::MeteredText() const {
+    if (FMeteredReading.Problem == TTimeProblem::tpNone) return FMeteredText.trimmed();
+    const int tv = Source()->Setting().Tv;
+    return tv >= 0 ? QString::fromStdString(TvListText(TvTable[std::size_t(tv)])) : QString();
+}
+
 QString TLongExposureWindow::FilterNames() const {
     QStringList names;
-    for (std::size_t i = 0; i < FApplied.size(); ++i)
-        if (FApplied[i].Problem == TNdProblem::npNone) names << FAppliedText[i].trimmed();
+    for (const TFilterRow& row : FRows)
+        if (row.Reading.Problem == TNdProblem::npNone) names << row.Text.trimmed();
     return names.isEmpty() ? tr("no filter") : names.join(QStringLiteral(" + "));
 }
 
 void TLongExposureWindow::StartTimer() {
     if (Counting() || !FHaveExposure || !FExposure.Timeable) return;
     FCountingText = FTime->text();
-    //: which exposure: %1 the shutter speed without filters, %2 the filters
-    FCountingOf = tr("%1 with %2")
-                      .arg(QString::fromStdString(TvListText(TvTable[std::size_t(Source()->Setting().Tv)])),
-                           FilterNames());
+    //: which exposure: %1 the metered time without filters, %2 the filters
+    FCountingOf = tr("%1 with %2").arg(MeteredText(), FilterNames());
     FCountdownState.Start(FClock(), Nanoseconds(FExposure.Corrected));
     FTimerButton->setText(tr("S&top"));
     FTimerButton->setEnabled(true);
@@ -320,8 +584,8 @@ void TLongExposureWindow::showEvent(QShowEvent* e) {
     TCompanionWindow::showEvent(e);
     // The keyboard starts in the first filter, ready to be typed over.
     if (!e->spontaneous()) {
-        FFilters[0]->setFocus(Qt::ActiveWindowFocusReason);
-        FFilters[0]->lineEdit()->selectAll();
+        FRows[0].Field->setFocus(Qt::ActiveWindowFocusReason);
+        FRows[0].Field->lineEdit()->selectAll();
     }
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The long-exposure window: what up to three stacked neutral-density
-// filters, and a film's reciprocity, make of the current shutter speed, and
-// a timer that counts the exposure down. A companion of the main window.
+// filters, and a film's reciprocity, make of the metered time (the main
+// window's shutter speed, or one typed here), the speed to set on the
+// camera, and a timer that counts the exposure down. A companion of the
+// main window.
 #pragma once
 
 #include <QString>
@@ -16,7 +18,9 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
+class QStackedWidget;
 class QTimer;
 
 class TLongExposureWindow : public TCompanionWindow {
@@ -29,22 +33,6 @@ public:
     TLongExposureWindow(TForm* owner, TExposureSource* source);
     ~TLongExposureWindow() override;
 
-    QComboBox* Filter(int i) const { return FFilters[std::size_t(i)]; }
-    QLabel* FilterProblem(int i) const { return FProblems[std::size_t(i)]; }
-    QDoubleSpinBox* Exponent() const { return FExponent; }
-    QLabel* Stops() const { return FStops; }
-    QLabel* Time() const { return FTime; }
-    QLabel* Metered() const { return FMetered; }
-    QLabel* Camera() const { return FCamera; }
-    QPushButton* TimerButton() const { return FTimerButton; }
-    QLabel* Countdown() const { return FCountdown; }
-    QTimer* Ticker() const { return FTicker; }
-
-    // Reads the filter field's text as a marking: taken, or refused with a
-    // message beside the field while the rest stays as it was.
-    void ApplyFilter(int i);
-    // The time to give, as the window shows it; empty without a setting.
-    QString TimeText() const;
     bool Counting() const { return FCountdownState.Running(); }
     // Starts or stops the countdown of the time to give.
     void StartTimer();
@@ -65,32 +53,65 @@ protected:
     void FollowSetting() override;
     void Dismissed() override { StopTimer(); }
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Works out the exposure from the setting, the stack and the exponent.
+    // A filter field and what its text read as when its editing last
+    // finished.
+    struct TFilterRow {
+        QComboBox* Field = nullptr;
+        QString Text;  // full-width forms folded
+        TNdReading Reading;
+    };
+
+    // The editing of a field has finished: every field is read again, and a
+    // change is said.
+    void FieldsEdited();
+    // Reads the metered time and the filters as their fields show them;
+    // whether any has changed.
+    bool ReadFields();
+    // Works out the exposure from the metered time, the stack and the
+    // exponent, or shows why there is none.
     void Recompute();
-    // Tells a screen reader the time to give.
+    // Tells a screen reader the time to give, or why there is none.
     void TellTime();
     QString FilterNames() const;
+    // The metered time as the window uses it: typed, or the main window's.
+    QString MeteredText() const;
+    // Gives the lines that change the room their longest texts need, so that
+    // the window keeps its size.
+    void FixSizes();
+    void PaintWarningIcon();
+    void DescribeTimerButton();
 
-    std::array<QComboBox*, kFilterCount> FFilters{};
-    std::array<QLabel*, kFilterCount> FProblems{};
-    // What each field last held that was read: the stack is made of these.
-    std::array<TNdReading, kFilterCount> FApplied{};
-    std::array<QString, kFilterCount> FAppliedText{};
+    QLineEdit* FMeteredField;
+    QString FMeteredText;
+    TTimeReading FMeteredReading;
+    // The shutter speed of the main window last followed.
+    int FFollowedTv = -1;
+    QLabel* FFollowing;
+    std::array<TFilterRow, kFilterCount> FRows;
     QDoubleSpinBox* FExponent;
-    QLabel* FSetting;
     QLabel* FStops;
+    // The time, the camera's line and the film's, or in their place why
+    // there is no time.
+    QStackedWidget* FResult;
     QLabel* FTime;
-    QLabel* FMetered;
+    QLabel* FFilm;
     QLabel* FCamera;
+    QLabel* FWarningIcon;
+    QLabel* FRefusal;
     QPushButton* FTimerButton;
+    // Why the timer cannot start; empty when it can.
+    QString FWhyNoTimer;
     QLabel* FCountdown;
     QTimer* FTicker;
     TClock FClock;
     TCountdown FCountdownState;
     TLongExposure FExposure;
     bool FHaveExposure = false;
-    // What the count is of: the time as shown, and the setting and filters.
+    // What the count is of: the time as shown, and the metered time and
+    // filters.
     QString FCountingText, FCountingOf;
 };

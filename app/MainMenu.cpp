@@ -10,7 +10,7 @@
 #include <QShortcut>
 
 #include "app/Equivalents.h"
-#include "app/ExposureSource.h"
+#include "app/ListsSource.h"
 #include "app/LongExposure.h"
 #include "app/untMain.h"
 
@@ -20,34 +20,6 @@ const QKeySequence kLongExposureKey(Qt::CTRL | Qt::Key_L);
 const QKeySequence kMenuKey(Qt::SHIFT | Qt::Key_F10);
 // Ctrl+Q, the desktops' Quit key, whatever the platform's theme reports.
 const QKeySequence kQuitKey(Qt::CTRL | Qt::Key_Q);
-
-// The setting as the main window's three lists hold it. A change is told
-// once, whether the user made it or Choose did.
-class TListsSource : public TExposureSource {
-public:
-    explicit TListsSource(TfrmMain* form) : TExposureSource(form), FForm(form) {
-        for (TListBox* list : {form->LstISO, form->LstAV, form->LstTV})
-            connect(list, &QListWidget::itemSelectionChanged, this, [this] {
-                if (!FChoosing) emit SettingChanged();
-            });
-    }
-    TExposureSetting Setting() const override {
-        return {FForm->LstTV->ItemIndex(), FForm->LstAV->ItemIndex(), FForm->LstISO->ItemIndex()};
-    }
-    void Choose(const TExposureSetting& setting) override {
-        FChoosing = true;
-        FForm->LstISO->SetItemIndex(setting.Iso);
-        FForm->LstAV->SetItemIndex(setting.Av);
-        FForm->LstTV->SetItemIndex(setting.Tv);
-        FChoosing = false;
-        FForm->LstTVClick(nullptr);
-        emit SettingChanged();
-    }
-
-private:
-    TfrmMain* FForm;
-    bool FChoosing = false;
-};
 }  // namespace
 
 TMainMenu::TMainMenu(TfrmMain* form) : QObject(form), FForm(form) {

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QTableView>
 
@@ -110,22 +112,26 @@ std::unique_ptr<TfrmMain> WithLongExposure(TLongExposureWindow*& w) {
     return form;
 }
 
+// A marking put in a filter field, its editing then finished.
+void Apply(TLongExposureWindow* w, int field, const QString& marking) {
+    QLineEdit* edit = w->findChild<QComboBox*>(QStringLiteral("filter%1").arg(field + 1))->lineEdit();
+    edit->setText(marking);
+    emit edit->editingFinished();
+}
+
 void BM_ChoiceWithLongExposureOpen(benchmark::State& state) {
     TLongExposureWindow* w = nullptr;
     std::unique_ptr<TfrmMain> form = WithLongExposure(w);
     const char* const filters[] = {"ND1000", "0.9", "6 2/3 stops"};
-    for (int i = 0; i < 3; ++i) {
-        w->Filter(i)->setEditText(QString::fromLatin1(filters[i]));
-        w->ApplyFilter(i);
-    }
-    w->Exponent()->setValue(state.range(0) / 100.0);
+    for (int i = 0; i < 3; ++i) Apply(w, i, QString::fromLatin1(filters[i]));
+    w->findChild<QDoubleSpinBox*>("exponent")->setValue(state.range(0) / 100.0);
     int tv = 0;
     for (auto _ : state) {
         form->LstTV->SetItemIndex(tv);
         form->LstTVClick(form->LstTV);
         tv = (tv + 1) % TvCount;
     }
-    state.SetLabel(w->TimeText().toStdString() + (state.range(0) == 100 ? ", digital" : ", film p 1.31"));
+    state.SetLabel(w->findChild<QLabel*>("time")->text().toStdString() + (state.range(0) == 100 ? ", digital" : ", film p 1.31"));
 }
 BENCHMARK(BM_ChoiceWithLongExposureOpen)->Arg(100)->Arg(131)->Unit(benchmark::kMicrosecond);
 
@@ -138,8 +144,7 @@ void BM_FilterApplied(benchmark::State& state) {
                                 QStringLiteral("10 stops")};
     int i = 0;
     for (auto _ : state) {
-        w->Filter(0)->setEditText(markings[i]);
-        w->ApplyFilter(0);
+        Apply(w, 0, markings[i]);
         i = (i + 1) % 4;
     }
 }

@@ -215,10 +215,6 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
         <translation>A density is from 0.1 to 6.0</translation>
     </message>
     <message>
-        <source>From 1 to 20 stops, whole or with a third</source>
-        <translation>From 1 to 20 stops, whole or with a third</translation>
-    </message>
-    <message>
         <source>Long exposure</source>
         <translation>Long exposure</translation>
     </message>
@@ -237,10 +233,6 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
     <message>
         <source>Filter %1</source>
         <translation>Filter %1</translation>
-    </message>
-    <message>
-        <source>A factor (ND1000), a density (3.0) or stops (10 stops)</source>
-        <translation>A factor (ND1000), a density (3.0) or stops (10 stops)</translation>
     </message>
     <message>
         <source>Film &amp;reciprocity exponent:</source>
@@ -267,11 +259,6 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
         <translation>More than %1 stops in all</translation>
     </message>
     <message>
-        <source>Without filters: %1</source>
-        <extracomment>%1 the shutter speed chosen in the main window: 1/500</extracomment>
-        <translation>Without filters: %1</translation>
-    </message>
-    <message>
         <source>%1 stops</source>
         <extracomment>how much light the filters hold back: 9.97 stops</extracomment>
         <translation>%1 stops</translation>
@@ -286,16 +273,12 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
         <translation>use Bulb</translation>
     </message>
     <message>
-        <source>set on the camera</source>
-        <translation>set on the camera</translation>
-    </message>
-    <message>
         <source>no filter</source>
         <translation>no filter</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>which exposure: %1 the shutter speed without filters, %2 the filters</extracomment>
+        <extracomment>which exposure: %1 the metered time without filters, %2 the filters</extracomment>
         <translation>%1 with %2</translation>
     </message>
     <message>
@@ -327,6 +310,80 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
     <message>
         <source>The timer is still counting. Stop it?</source>
         <translation>The timer is still counting. Stop it?</translation>
+    </message>
+    <message>
+        <source>set %1 on the camera</source>
+        <extracomment>%1 a speed marked on cameras: 1/60, 30 s</extracomment>
+        <translation>set %1 on the camera</translation>
+    </message>
+    <message>
+        <source>%1 on the camera is %2 stop short</source>
+        <extracomment>%1 the nearest speed marked on cameras, shorter than the time; %2 by how many stops: 0.2</extracomment>
+        <translation>%1 on the camera is %2 stop short</translation>
+    </message>
+    <message>
+        <source>%1 on the camera is %2 stop long</source>
+        <extracomment>%1 the nearest speed marked on cameras, longer than the time; %2 by how many stops: 0.2</extracomment>
+        <translation>%1 on the camera is %2 stop long</translation>
+    </message>
+    <message>
+        <source>%1; or use Bulb</source>
+        <extracomment>%1 what the nearest speed on the camera gives: 15 s on the camera is 0.2 stop short</extracomment>
+        <translation>%1; or use Bulb</translation>
+    </message>
+    <message>
+        <source>longer than a day</source>
+        <translation>longer than a day</translation>
+    </message>
+    <message>
+        <source>%1: ND%1, %1 stops or %1.0</source>
+        <extracomment>%1 a whole number typed alone, which reads as a factor, stops or a density alike: 3</extracomment>
+        <translation>%1: ND%1, %1 stops or %1.0</translation>
+    </message>
+    <message>
+        <source>%1: type ND%1 for a factor of %1, or %1 stops</source>
+        <extracomment>%1 a whole number typed alone, which reads as a factor or stops alike: 10</extracomment>
+        <translation>%1: type ND%1 for a factor of %1, or %1 stops</translation>
+    </message>
+    <message>
+        <source>From 1 to 20 stops, whole or in halves or thirds</source>
+        <translation>From 1 to 20 stops, whole or in halves or thirds</translation>
+    </message>
+    <message>
+        <source>Not a time: type 4 s, 1/3 or 2.5</source>
+        <translation>Not a time: type 4 s, 1/3 or 2.5</translation>
+    </message>
+    <message>
+        <source>The time without filters is from 1/8000 to 30 s</source>
+        <translation>The time without filters is from 1/8000 to 30 s</translation>
+    </message>
+    <message>
+        <source>Without filters</source>
+        <translation>Without filters</translation>
+    </message>
+    <message>
+        <source>&amp;Without filters:</source>
+        <translation>&amp;Without filters:</translation>
+    </message>
+    <message>
+        <source>A factor (ND1000, 1000x), a density (3.0) or stops (10 stops)</source>
+        <translation>A factor (ND1000, 1000x), a density (3.0) or stops (10 stops)</translation>
+    </message>
+    <message>
+        <source>Follows the main window&apos;s shutter speed</source>
+        <translation>Follows the main window&apos;s shutter speed</translation>
+    </message>
+    <message>
+        <source>No longer follows the main window: empty the field to follow it again</source>
+        <translation>No longer follows the main window: empty the field to follow it again</translation>
+    </message>
+    <message>
+        <source>No shutter speed is chosen in the main window</source>
+        <translation>No shutter speed is chosen in the main window</translation>
+    </message>
+    <message>
+        <source>The time metered without filters, up to 30 s (4 s, 1/3, 2.5); left empty, the main window&apos;s shutter speed</source>
+        <translation>The time metered without filters, up to 30 s (4 s, 1/3, 2.5); left empty, the main window&apos;s shutter speed</translation>
     </message>
 </context>
 <context>

@@ -203,7 +203,7 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
     </message>
     <message>
         <source>Not a filter marking: type ND1000, 3.0 or 10 stops</source>
-        <translation>フィルターの表記として読めません。ND1000、3.0、10 stops のように入力してください</translation>
+        <translation>フィルターの表記として読めません。ND1000、3.0、10段 のように入力してください</translation>
     </message>
     <message>
         <source>A factor is 2 or more</source>
@@ -214,32 +214,24 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
         <translation>濃度は 0.1 から 6.0 までです</translation>
     </message>
     <message>
-        <source>From 1 to 20 stops, whole or with a third</source>
-        <translation>段数は 1 から 20 まで、整数か 1/3 段刻みです</translation>
-    </message>
-    <message>
         <source>Long exposure</source>
         <translation>長秒露光</translation>
     </message>
     <message>
         <source>Filter &amp;1:</source>
-        <translation>フィルター 1(&amp;1)：</translation>
+        <translation>フィルター &amp;1：</translation>
     </message>
     <message>
         <source>Filter &amp;2:</source>
-        <translation>フィルター 2(&amp;2)：</translation>
+        <translation>フィルター &amp;2：</translation>
     </message>
     <message>
         <source>Filter &amp;3:</source>
-        <translation>フィルター 3(&amp;3)：</translation>
+        <translation>フィルター &amp;3：</translation>
     </message>
     <message>
         <source>Filter %1</source>
         <translation>フィルター %1</translation>
-    </message>
-    <message>
-        <source>A factor (ND1000), a density (3.0) or stops (10 stops)</source>
-        <translation>減光倍率(ND1000)、濃度(3.0)、段数(10 stops)のいずれか</translation>
     </message>
     <message>
         <source>Film &amp;reciprocity exponent:</source>
@@ -266,11 +258,6 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
         <translation>合計が %1 段を超えています</translation>
     </message>
     <message>
-        <source>Without filters: %1</source>
-        <extracomment>%1 the shutter speed chosen in the main window: 1/500</extracomment>
-        <translation>フィルターなし：%1</translation>
-    </message>
-    <message>
         <source>%1 stops</source>
         <extracomment>how much light the filters hold back: 9.97 stops</extracomment>
         <translation>%1段</translation>
@@ -285,16 +272,12 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
         <translation>バルブで撮影</translation>
     </message>
     <message>
-        <source>set on the camera</source>
-        <translation>カメラで設定可能</translation>
-    </message>
-    <message>
         <source>no filter</source>
         <translation>フィルターなし</translation>
     </message>
     <message>
         <source>%1 with %2</source>
-        <extracomment>which exposure: %1 the shutter speed without filters, %2 the filters</extracomment>
+        <extracomment>which exposure: %1 the metered time without filters, %2 the filters</extracomment>
         <translation>%1、%2</translation>
     </message>
     <message>
@@ -326,6 +309,80 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
     <message>
         <source>The timer is still counting. Stop it?</source>
         <translation>タイマーのカウント中です。止めますか？</translation>
+    </message>
+    <message>
+        <source>set %1 on the camera</source>
+        <extracomment>%1 a speed marked on cameras: 1/60, 30 s</extracomment>
+        <translation>カメラで %1 に設定</translation>
+    </message>
+    <message>
+        <source>%1 on the camera is %2 stop short</source>
+        <extracomment>%1 the nearest speed marked on cameras, shorter than the time; %2 by how many stops: 0.2</extracomment>
+        <translation>カメラの %1 では %2 段アンダー</translation>
+    </message>
+    <message>
+        <source>%1 on the camera is %2 stop long</source>
+        <extracomment>%1 the nearest speed marked on cameras, longer than the time; %2 by how many stops: 0.2</extracomment>
+        <translation>カメラの %1 では %2 段オーバー</translation>
+    </message>
+    <message>
+        <source>%1; or use Bulb</source>
+        <extracomment>%1 what the nearest speed on the camera gives: 15 s on the camera is 0.2 stop short</extracomment>
+        <translation>%1。またはバルブで撮影</translation>
+    </message>
+    <message>
+        <source>longer than a day</source>
+        <translation>1日を超えます</translation>
+    </message>
+    <message>
+        <source>%1: ND%1, %1 stops or %1.0</source>
+        <extracomment>%1 a whole number typed alone, which reads as a factor, stops or a density alike: 3</extracomment>
+        <translation>%1：ND%1（倍率）、%1段、%1.0（濃度）のどれかを入力してください</translation>
+    </message>
+    <message>
+        <source>%1: type ND%1 for a factor of %1, or %1 stops</source>
+        <extracomment>%1 a whole number typed alone, which reads as a factor or stops alike: 10</extracomment>
+        <translation>%1：倍率なら ND%1、段数なら %1段 と入力してください</translation>
+    </message>
+    <message>
+        <source>From 1 to 20 stops, whole or in halves or thirds</source>
+        <translation>段数は 1 から 20 まで、1/2 段か 1/3 段刻みです</translation>
+    </message>
+    <message>
+        <source>Not a time: type 4 s, 1/3 or 2.5</source>
+        <translation>時間として読めません。4秒、1/3、2.5 のように入力してください</translation>
+    </message>
+    <message>
+        <source>The time without filters is from 1/8000 to 30 s</source>
+        <translation>フィルターなしの時間は 1/8000 から 30秒 までです</translation>
+    </message>
+    <message>
+        <source>Without filters</source>
+        <translation>フィルターなし</translation>
+    </message>
+    <message>
+        <source>&amp;Without filters:</source>
+        <translation>フィルターなし(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>A factor (ND1000, 1000x), a density (3.0) or stops (10 stops)</source>
+        <translation>減光倍率(ND1000、1000x)、濃度(3.0)、段数(10段)のいずれか</translation>
+    </message>
+    <message>
+        <source>Follows the main window&apos;s shutter speed</source>
+        <translation>メインウィンドウのシャッタースピードに連動</translation>
+    </message>
+    <message>
+        <source>No longer follows the main window: empty the field to follow it again</source>
+        <translation>メインウィンドウに連動していません。空にすると連動します</translation>
+    </message>
+    <message>
+        <source>No shutter speed is chosen in the main window</source>
+        <translation>メインウィンドウでシャッタースピードが選ばれていません</translation>
+    </message>
+    <message>
+        <source>The time metered without filters, up to 30 s (4 s, 1/3, 2.5); left empty, the main window&apos;s shutter speed</source>
+        <translation>フィルターなしで測った時間、30秒まで（4秒、1/3、2.5）。空のときはメインウィンドウのシャッタースピード</translation>
     </message>
 </context>
 <context>

@@ -262,8 +262,12 @@ void TForm::Reframed(const TFramedWindow& framed) {
 void TForm::closeEvent(QCloseEvent* e) {
     TCloseAction action = caFree;
     emit OnClose(this, action);
-    if (action == caNone) e->ignore();
-    else QWidget::closeEvent(e);
+    if (action == caNone) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+    emit OnClosed(this);
 }
 
 // The meta-object code of the header's classes, compiled with this file

@@ -137,6 +137,9 @@ signals:
     // place it again.
     void OnFramed(QObject* Sender);
     void OnClose(QObject* Sender, TForm::TCloseAction& Action);
+    // Sent once every OnClose handler has let the window close, just before
+    // it hides; never for a close refused, nor for a hide of another kind.
+    void OnClosed(QObject* Sender);
 
 protected:
     void showEvent(QShowEvent* e) override;

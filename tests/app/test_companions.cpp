@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The companion windows driven through a stand-in of the main window's
 // setting: the long exposure and its timer, the equivalents' choice, and
-// what both share (placement, closing); headless, in process.
+// what both share (placement, closing); headless, in process. The long
+// exposure's controls are found by their object names, and markings are
+// typed key by key.
 #include <gtest/gtest.h>
 
 #include "tests/support/QtPrinters.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -23,11 +26,12 @@
 #include "app/Translations.h"
 #include "app/untMain.h"
 #include "calc/EvTables.h"
+#include "tests/support/Heard.h"
 
 namespace {
 
 // Table indices of the settings used here.
-constexpr int kTv500 = 27, kTv250 = 23, kAv56 = 14, kIso100 = 36;
+constexpr int kTv500 = 27, kTv250 = 23, kAv56 = 14, kAv8 = 17, kIso100 = 36;
 
 // The setting, held here; every choice is recorded.
 class TStandInSource : public TExposureSource {
@@ -43,6 +47,28 @@ public:
         Now = s;
         emit SettingChanged();
     }
+};
+
+// The long-exposure window's controls, by their object names.
+struct TLongExposureControls {
+    explicit TLongExposureControls(TLongExposureWindow* w) : Window(w) {}
+    template <class T>
+    T* Find(const char* name) const {
+        T* control = Window->findChild<T*>(QLatin1String(name));
+        EXPECT_TRUE(control) << name;
+        return control;
+    }
+    QComboBox* Filter(int i) const { return Find<QComboBox>(("filter" + std::to_string(i + 1)).c_str()); }
+    QLineEdit* Metered() const { return Find<QLineEdit>("metered"); }
+    QDoubleSpinBox* Exponent() const { return Find<QDoubleSpinBox>("exponent"); }
+    QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
+    QString Time() const { return Text("time"); }
+    QString Camera() const { return Text("camera"); }
+    QString Stops() const { return Text("stops"); }
+    QString Refusal() const { return Text("refusal"); }
+    QPushButton* Timer() const { return Find<QPushButton>("timer"); }
+    QTimer* Ticker() const { return Find<QTimer>("ticker"); }
+    TLongExposureWindow* Window;
 };
 
 class Companions : public ::testing::Test {
@@ -62,19 +88,35 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         return w;
     }
-    // Puts a marking in a filter field, as an input method would, and
-    // presses Enter.
-    void Type(TLongExposureWindow* w, int field, const QString& text) {
-        QLineEdit* edit = w->Filter(field)->lineEdit();
+    // Types over what a field holds, key by key, and presses Enter. What a
+    // keyboard cannot type (full-width forms, 段) comes as an input method
+    // gives it.
+    static void Type(QLineEdit* edit, const QString& text) {
         edit->setFocus();
-        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else if (text == QString::fromLatin1(text.toLatin1())) {
+            QTest::keyClicks(edit, text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
+        }
         QTest::keyClick(edit, Qt::Key_Return);
     }
-    // The name assistive technology reads for the label of a control.
-    static QString LabelName(QWidget* control) {
+    static void Type(QComboBox* field, const QString& text) { Type(field->lineEdit(), text); }
+    // The label of a control, and the name assistive technology reads for
+    // it.
+    static QLabel* LabelOf(QWidget* control) {
         for (QLabel* l : control->window()->findChildren<QLabel*>())
-            if (l->buddy() == control) return l->accessibleName();
-        return {};
+            if (l->buddy() == control) return l;
+        ADD_FAILURE() << "no label for " << control->objectName().toStdString();
+        return nullptr;
+    }
+    static QString LabelName(QWidget* control) {
+        QLabel* label = LabelOf(control);
+        return label ? label->accessibleName() : QString();
     }
     // Answers the question the window is about to ask.
     void Answer(QMessageBox::StandardButton button) {
@@ -89,77 +131,369 @@ protected:
     std::chrono::nanoseconds now = std::chrono::hours(100);
 };
 
+// What the window told a screen reader by its notice.
+QStringList Notices(Heard& heard) {
+    QStringList out;
+    for (const HeardEvent& e : heard.events)
+        if (e.type == QAccessible::ObjectShow && e.role == QAccessible::Notification) out << e.name;
+    heard.Clear();
+    return out;
+}
+
 TEST_F(Companions, TheTimeFollowsTheFiltersAndTheSetting) {
     TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
     // The first field holds ND1000, and has the keyboard.
-    EXPECT_EQ(w->Filter(0)->currentText(), "ND1000");
-    EXPECT_TRUE(w->Filter(0)->hasFocus());
-    EXPECT_EQ(w->TimeText(), "2.0 s");
-    EXPECT_EQ(w->Stops()->text(), "9.97 stops");
-    EXPECT_EQ(w->Camera()->text(), "set on the camera");
+    EXPECT_EQ(c.Filter(0)->currentText(), "ND1000");
+    EXPECT_TRUE(c.Filter(0)->hasFocus());
+    EXPECT_EQ(c.Time(), "2.0 s");
+    EXPECT_EQ(c.Stops(), "9.97 stops");
+    EXPECT_EQ(c.Camera(), "set 2 s on the camera");
     // Its labels are spoken without their mnemonics.
-    EXPECT_EQ(LabelName(w->Filter(0)), "Filter 1:");
-    EXPECT_EQ(LabelName(w->Exponent()), "Film reciprocity exponent:");
-    Type(w, 1, "ND8");
-    EXPECT_EQ(w->TimeText(), "16 s");
-    EXPECT_EQ(w->Stops()->text(), "12.97 stops");
+    EXPECT_EQ(LabelName(c.Filter(0)), "Filter 1:");
+    EXPECT_EQ(LabelName(c.Exponent()), "Film reciprocity exponent:");
+    EXPECT_EQ(LabelName(c.Metered()), "Without filters:");
+    Type(c.Filter(1), "ND8");
+    EXPECT_EQ(c.Time(), "16 s");
+    EXPECT_EQ(c.Camera(), "set 15 s on the camera");
+    EXPECT_EQ(c.Stops(), "12.97 stops");
     source.Set({kTv250, kAv56, kIso100});
-    EXPECT_EQ(w->TimeText(), "32 s");
-    EXPECT_EQ(w->Camera()->text(), "use Bulb");
-    Type(w, 1, "");
-    EXPECT_EQ(w->TimeText(), "4.0 s");
-    // Full-width, as a Japanese input method types it.
-    Type(w, 2, QStringLiteral("ＮＤ８"));
-    EXPECT_EQ(w->FilterProblem(2)->text(), "");
-    EXPECT_EQ(w->TimeText(), "32 s");
+    EXPECT_EQ(c.Time(), "32 s");
+    EXPECT_EQ(c.Camera(), "set 30 s on the camera");
+    Type(c.Filter(1), "");
+    EXPECT_EQ(c.Time(), "4.0 s");
     // A list without a selection: nothing to show, nothing to time.
     source.Set({-1, kAv56, kIso100});
-    EXPECT_EQ(w->TimeText(), "");
-    EXPECT_FALSE(w->TimerButton()->isEnabled());
+    EXPECT_EQ(c.Time(), "");
+    EXPECT_EQ(c.Camera(), "");
+    EXPECT_FALSE(c.Timer()->isEnabled());
+    EXPECT_EQ(c.Timer()->accessibleDescription(), "No shutter speed is chosen in the main window");
 }
 
-TEST_F(Companions, AMarkingNotReadOrTooDenseIsRefusedInPlace) {
+// Each marking a photographer types, key by key and Enter, into the second
+// field at 1/500 with the first emptied: the field keeps exactly what was
+// typed, and the stack is what it shows, or the window says why not.
+TEST_F(Companions, WhatIsTypedIsWhatIsUsed) {
     TLongExposureWindow* w = OpenLongExposure();
-    Type(w, 1, "ND8");
+    const TLongExposureControls c(w);
+    Type(c.Filter(0), "");
     const struct {
-        int field;
-        const char* text;
-        const char* problem;
+        QString typed;
+        const char* stops;  // or, refused, why
+        const char* time;
     } cases[] = {
-        {1, "ND1", "A factor is 2 or more"},
-        {1, "3.000", "Not a filter marking: type ND1000, 3.0 or 10 stops"},
-        {2, "7.0", "A density is from 0.1 to 6.0"},
-        {2, "21 stops", "From 1 to 20 stops, whole or with a third"},
-        {2, "18 stops", "More than 30 stops in all"},
+        // Not completed from the list: ND100 is not ND1000, 1 not 1.2.
+        {"ND100", "6.64 stops", "1/5"},
+        {"ND10", "3.32 stops", "1/50"},
+        {"ND6", "2.58 stops", "1/83"},
+        {"1", "A factor is 2 or more", nullptr},
+        {"2", "2: ND2, 2 stops or 2.0", nullptr},
+        {"ND1000", "9.97 stops", "2.0 s"},
+        {"ND 1000", "9.97 stops", "2.0 s"},
+        {"nd1000", "9.97 stops", "2.0 s"},
+        {"1000", "9.97 stops", "2.0 s"},
+        {"1000x", "9.97 stops", "2.0 s"},
+        {"x1000", "9.97 stops", "2.0 s"},
+        {QStringLiteral("ＮＤ１０００"), "9.97 stops", "2.0 s"},
+        {"ND0.9", "2.99 stops", "1/63"},
+        {"3.0", "9.97 stops", "2.0 s"},
+        {"0.3", "1.00 stops", "1/251"},
+        {"10 stops", "10.00 stops", "2.0 s"},
+        {"10-stop", "10.00 stops", "2.0 s"},
+        {"10 stop", "10.00 stops", "2.0 s"},
+        {"10-stops", "10.00 stops", "2.0 s"},
+        {QStringLiteral("10段"), "10.00 stops", "2.0 s"},
+        {QStringLiteral("１０段"), "10.00 stops", "2.0 s"},
+        {"6 2/3 stops", "6.67 stops", "1/5"},
+        {"6 1/2 stops", "6.50 stops", "1/6"},
+        {"6.5 stops", "6.50 stops", "1/6"},
+        {"6.3 stops", "6.33 stops", "1/6"},
+        {"6.7 stops", "6.67 stops", "1/5"},
+        {"6.4 stops", "From 1 to 20 stops, whole or in halves or thirds", nullptr},
+        {"10", "10: type ND10 for a factor of 10, or 10 stops", nullptr},
+        {"20", "20: type ND20 for a factor of 20, or 20 stops", nullptr},
+        {"6", "6: ND6, 6 stops or 6.0", nullptr},
+        {"21", "4.39 stops", "1/24"},
+        {"ND", "Not a filter marking: type ND1000, 3.0 or 10 stops", nullptr},
+        {"7.0", "A density is from 0.1 to 6.0", nullptr},
+        {"", "0.00 stops", "1/500"},
     };
-    for (const auto& c : cases) {
-        Type(w, c.field, c.text);
-        EXPECT_EQ(w->FilterProblem(c.field)->text(), c.problem) << c.text;
-        EXPECT_EQ(w->Filter(c.field)->currentText(), c.text) << "kept as typed";
-        EXPECT_EQ(w->TimeText(), "16 s") << c.text;
-        EXPECT_EQ(w->Stops()->text(), "12.97 stops") << c.text;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed.toStdString());
+        // What was there before counts for nothing.
+        Type(c.Filter(1), "ND8");
+        ASSERT_EQ(c.Time(), "1/63");
+        Type(c.Filter(1), k.typed);
+        EXPECT_EQ(c.Filter(1)->currentText(), k.typed);
+        if (k.time) {
+            EXPECT_EQ(c.Stops(), k.stops);
+            EXPECT_EQ(c.Time(), k.time);
+            EXPECT_EQ(c.Refusal(), "");
+            EXPECT_EQ(c.Filter(1)->accessibleDescription(), "");
+            EXPECT_TRUE(c.Timer()->isEnabled());
+        } else {
+            EXPECT_EQ(c.Refusal(), k.stops);
+            EXPECT_EQ(c.Filter(1)->accessibleDescription(), k.stops);
+            EXPECT_EQ(c.Time(), "");
+            EXPECT_EQ(c.Camera(), "");
+            EXPECT_EQ(c.Stops(), "");
+            EXPECT_FALSE(c.Timer()->isEnabled());
+            EXPECT_EQ(c.Timer()->toolTip(), k.stops);
+            EXPECT_EQ(c.Timer()->accessibleDescription(), k.stops);
+        }
     }
-    // Mended, the message goes.
-    Type(w, 2, "17 stops");
-    EXPECT_EQ(w->FilterProblem(2)->text(), "");
-    EXPECT_EQ(w->Stops()->text(), "29.97 stops");
 }
 
+// A pick from a field's list is the way to take a common filter; Down on
+// an empty field picks the first.
+TEST_F(Companions, AFilterIsPickedFromTheList) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    c.Filter(1)->setFocus();
+    QTest::keyClick(c.Filter(1), Qt::Key_Down);
+    EXPECT_EQ(c.Filter(1)->currentText(), "ND2");
+    EXPECT_EQ(c.Time(), "4.0 s");
+    c.Filter(1)->setCurrentIndex(c.Filter(1)->findText("ND32000"));
+    emit c.Filter(1)->textActivated("ND32000");
+    EXPECT_EQ(c.Time(), "17 h 46 min 40 s");
+}
+
+// Every finished edit reads all three fields again: a limit passed once is
+// checked anew, and a refused field holds back no earlier value.
+TEST_F(Companions, AllThreeFieldsAreReadAtEveryEdit) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    const QSize size = w->size();
+    Type(c.Filter(0), "ND1000");
+    Type(c.Filter(1), "20 stops");
+    EXPECT_EQ(c.Stops(), "29.97 stops");
+    Type(c.Filter(2), "1 stop");
+    EXPECT_EQ(c.Refusal(), "More than 30 stops in all");
+    EXPECT_EQ(c.Time(), "");
+    EXPECT_EQ(c.Camera(), "");
+    EXPECT_FALSE(c.Timer()->isEnabled());
+    EXPECT_EQ(c.Timer()->toolTip(), "More than 30 stops in all");
+    EXPECT_EQ(w->size(), size);
+    Type(c.Filter(1), "10 stops");
+    EXPECT_EQ(c.Refusal(), "");
+    EXPECT_EQ(c.Stops(), "20.97 stops");
+    EXPECT_EQ(c.Time(), "1 h 8 min 16 s");
+    EXPECT_EQ(c.Camera(), "use Bulb");
+    EXPECT_TRUE(c.Timer()->isEnabled());
+    EXPECT_EQ(w->size(), size);
+    // ND100000 + ND32000 is too much; the first then changed to ND1000.
+    Type(c.Filter(1), "");
+    Type(c.Filter(2), "");
+    Type(c.Filter(0), "ND100000");
+    Type(c.Filter(1), "ND32000");
+    EXPECT_EQ(c.Refusal(), "More than 30 stops in all");
+    Type(c.Filter(0), "ND1000");
+    EXPECT_EQ(c.Time(), "17 h 46 min 40 s");
+    // A refusal in one field, then an edit in another: still refused.
+    Type(c.Filter(2), "10");
+    Type(c.Filter(1), "ND8");
+    EXPECT_EQ(c.Refusal(), "10: type ND10 for a factor of 10, or 10 stops");
+    EXPECT_EQ(c.Time(), "");
+    // Leaving a field finishes its editing as Enter does.
+    c.Filter(2)->lineEdit()->setFocus();
+    QTest::keyClick(c.Filter(2)->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(c.Filter(2)->lineEdit(), "10 stops");
+    QTest::keyClick(c.Filter(2)->lineEdit(), Qt::Key_Tab);
+    EXPECT_EQ(c.Time(), "4 h 33 min 4 s");
+}
+
+// A refusal and a time are said once each; an edit that changes nothing
+// says nothing again.
+TEST_F(Companions, EachChangeIsSaidOnce) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Heard heard;
+    Type(c.Filter(0), "ND100");
+    EXPECT_EQ(Notices(heard), QStringList{"1/5, set 1/5 on the camera"});
+    Type(c.Filter(0), "ND100");
+    EXPECT_EQ(Notices(heard), QStringList{});
+    Type(c.Filter(1), "10");
+    EXPECT_EQ(Notices(heard), QStringList{"10: type ND10 for a factor of 10, or 10 stops"});
+    Type(c.Filter(1), "ND85");
+    EXPECT_EQ(Notices(heard), QStringList{"17 s, 15 s on the camera is 0.2 stop short; or use Bulb"});
+}
+
+// The speed to set, from the time as shown, so that the two agree.
+TEST_F(Companions, TheCameraLineNamesAMarkedSpeed) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    const struct {
+        const char* filter;
+        const char* time;
+        const char* camera;
+    } cases[] = {
+        {"ND8", "1/63", "set 1/60 on the camera"},
+        {"ND8500", "17 s", "15 s on the camera is 0.2 stop short; or use Bulb"},
+        {"ND5500", "11 s", "set 10 s on the camera"},
+        {"ND3500", "7.0 s", "8 s on the camera is 0.2 stop long; or use Bulb"},
+        {"ND15200", "30 s", "set 30 s on the camera"},
+        {"ND16800", "34 s", "use Bulb"},
+        {"ND150", "0.3 s", "set 0.3 s on the camera"},
+        {"ND650", "1.3 s", "set 1.3 s on the camera"},
+    };
+    for (const auto& k : cases) {
+        Type(c.Filter(0), k.filter);
+        EXPECT_EQ(c.Time(), k.time) << k.filter;
+        EXPECT_EQ(c.Camera(), k.camera) << k.filter;
+    }
+    Type(c.Metered(), "1/7");
+    Type(c.Filter(0), "");
+    EXPECT_EQ(c.Camera(), "1/8 on the camera is 0.2 stop short");
+}
+
+// A metered time typed in its own field, in place of the main window's.
+TEST_F(Companions, AMeteredTimeOfAnyLength) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    EXPECT_EQ(c.Metered()->text(), "");
+    EXPECT_EQ(c.Metered()->placeholderText(), "1/500");
+    EXPECT_EQ(c.Text("following"), "Follows the main window's shutter speed");
+    Type(c.Metered(), "4 s");
+    EXPECT_EQ(c.Time(), "1 h 6 min 40 s");
+    EXPECT_EQ(c.Text("following"), "No longer follows the main window: empty the field to follow it again");
+    // A change of aperture leaves it; one of shutter speed follows again.
+    source.Set({kTv500, kAv8, kIso100});
+    EXPECT_EQ(c.Metered()->text(), "4 s");
+    EXPECT_EQ(c.Time(), "1 h 6 min 40 s");
+    source.Set({kTv250, kAv8, kIso100});
+    EXPECT_EQ(c.Metered()->text(), "");
+    EXPECT_EQ(c.Metered()->placeholderText(), "1/250");
+    EXPECT_EQ(c.Text("following"), "Follows the main window's shutter speed");
+    EXPECT_EQ(c.Time(), "4.0 s");
+    const struct {
+        QString typed;
+        bool refused;
+        QString shown;  // the time, or why there is none
+    } cases[] = {
+        {"4", false, "1 h 6 min 40 s"},
+        {"1/3", false, "5 min 33 s"},
+        {"2.5", false, "41 min 40 s"},
+        {"30\"", false, "8 h 20 min 0 s"},
+        {"2\"5", false, "41 min 40 s"},
+        {QStringLiteral("4秒"), false, "1 h 6 min 40 s"},
+        {"1/8000", false, "1/8"},
+        {"40 s", true, "The time without filters is from 1/8000 to 30 s"},
+        {"4 min", true, "Not a time: type 4 s, 1/3 or 2.5"},
+        {"", false, "4.0 s"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed.toStdString());
+        Type(c.Metered(), k.typed);
+        EXPECT_EQ(k.refused ? c.Refusal() : c.Time(), k.shown);
+        EXPECT_EQ(c.Metered()->accessibleDescription(), k.refused ? k.shown : QString());
+    }
+    // The count names the time it was made of.
+    Type(c.Metered(), "4 s");
+    w->StartTimer();
+    now += std::chrono::seconds(4000);
+    w->Tick();
+    EXPECT_EQ(c.Text("countdown"), "Exposure finished: 1 h 6 min 40 s, 4 s with ND1000");
+}
+
+// A film's reciprocity, exactly: 1.2 and 3.0 at 1/160 with p 1.25 is
+// 312.5 s to the digit.
 TEST_F(Companions, FilmCorrectsTimesAboveASecond) {
     TLongExposureWindow* w = OpenLongExposure();
-    Type(w, 1, "ND8");
-    EXPECT_EQ(w->Metered()->text(), "");
-    w->Exponent()->setValue(1.31);
-    EXPECT_EQ(w->TimeText(), "38 s");
-    EXPECT_EQ(w->Metered()->text(), "Metered 16 s, for the film 38 s");
-    EXPECT_EQ(w->Camera()->text(), "use Bulb");
+    const TLongExposureControls c(w);
+    Type(c.Filter(1), "ND8");
+    EXPECT_EQ(c.Text("film"), "");
+    c.Exponent()->setValue(1.31);
+    EXPECT_EQ(c.Time(), "38 s");
+    EXPECT_EQ(c.Text("film"), "Metered 16 s, for the film 38 s");
+    EXPECT_EQ(c.Camera(), "use Bulb");
+    Type(c.Metered(), "1/160");
+    Type(c.Filter(0), "1.2");
+    Type(c.Filter(1), "3.0");
+    c.Exponent()->setValue(1.25);
+    EXPECT_EQ(c.Text("film"), "Metered 1 min 39 s, for the film 5 min 13 s");
+}
+
+// Past a day the time is no figure, and the timer does not count it.
+TEST_F(Companions, PastADay) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Type(c.Filter(0), "ND43200000");
+    EXPECT_TRUE(c.Timer()->isEnabled());
+    EXPECT_EQ(c.Time(), "24 h 0 min 0 s");
+    Type(c.Filter(0), "ND43200001");
+    EXPECT_EQ(c.Time(), "longer than a day");
+    EXPECT_EQ(c.Camera(), "use Bulb");
+    EXPECT_FALSE(c.Timer()->isEnabled());
+    EXPECT_EQ(c.Timer()->toolTip(), "longer than a day");
+    Type(c.Metered(), "1");
+    Type(c.Filter(0), "6.0");
+    Type(c.Filter(1), "3.0");
+    EXPECT_EQ(c.Time(), "longer than a day");
+    EXPECT_EQ(c.Refusal(), "");
+}
+
+// The window keeps its size whatever it shows, and every line has the room
+// its longest text needs.
+TEST_F(Companions, TheWindowKeepsItsSize) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    const QSize size = w->size();
+    const auto fits = [&c](const char* name) {
+        QLabel* l = c.Find<QLabel>(name);
+        return l->heightForWidth(l->width()) <= l->height() &&
+               (l->wordWrap() || l->fontMetrics().horizontalAdvance(l->text()) <= l->width());
+    };
+    const auto same = [&](const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(w->size(), size);
+        for (const char* name : {"time", "film", "camera", "refusal", "following"}) EXPECT_TRUE(fits(name)) << name;
+    };
+    Type(c.Filter(1), "13");
+    same("a refusal");
+    Type(c.Filter(1), "ND");
+    same("the longest refusal");
+    Type(c.Filter(1), "ND8500");
+    same("a camera line with Bulb");
+    Type(c.Metered(), "4 s");
+    same("a metered time typed");
+    Type(c.Filter(1), "ND21");
+    same("the longest time");
+    c.Exponent()->setValue(1.6);
+    same("the film's line, past a day");
+    Type(c.Metered(), "40 s");
+    same("a refused time");
+}
+
+// The warning sign is drawn in the window's text colour.
+TEST_F(Companions, TheWarningSignInTheTextColour) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::WindowText, QColor(200, 0, 0));
+    w->setPalette(palette);
+    Type(c.Filter(0), "10");
+    const QImage sign = c.Find<QLabel>("warningIcon")->pixmap().toImage();
+    ASSERT_FALSE(sign.isNull());
+    int drawn = 0;
+    for (int y = 0; y < sign.height(); ++y)
+        for (int x = 0; x < sign.width(); ++x) {
+            const QColor p = sign.pixelColor(x, y);
+            if (p.alpha() < 16) continue;
+            ++drawn;
+            // The colour as far as a premultiplied faint pixel keeps it.
+            EXPECT_NEAR(p.red(), 200, 4) << x << "," << y;
+            EXPECT_EQ(p.green(), 0) << x << "," << y;
+            EXPECT_EQ(p.blue(), 0) << x << "," << y;
+        }
+    EXPECT_GT(drawn, sign.width() * sign.height() / 10);
 }
 
 TEST_F(Companions, EnterAppliesAndStartsNothing) {
     TLongExposureWindow* w = OpenLongExposure();
-    Type(w, 0, "ND1000");
+    const TLongExposureControls c(w);
+    Type(c.Filter(0), "ND1000");
     EXPECT_FALSE(w->Counting());
-    EXPECT_FALSE(w->Ticker()->isActive());
+    EXPECT_FALSE(c.Ticker()->isActive());
     EXPECT_TRUE(w->isVisible());
 }
 
@@ -167,57 +501,66 @@ TEST_F(Companions, EnterAppliesAndStartsNothing) {
 TEST_F(Companions, TheTimerCountsTheTimeToGiveDown) {
     using namespace std::chrono;
     TLongExposureWindow* w = OpenLongExposure();
-    Type(w, 0, "ND1250");  // 2.5 s at 1/500
+    const TLongExposureControls c(w);
+    Type(c.Filter(0), "ND1250");  // 2.5 s at 1/500
     int finished = 0;
     QObject::connect(w, &TLongExposureWindow::Finished, [&] { ++finished; });
-    w->TimerButton()->setFocus();
-    QTest::keyClick(w->TimerButton(), Qt::Key_Space);
+    c.Timer()->setFocus();
+    QTest::keyClick(c.Timer(), Qt::Key_Space);
     ASSERT_TRUE(w->Counting());
-    EXPECT_EQ(w->TimerButton()->text(), "S&top");
-    EXPECT_EQ(w->Countdown()->text(), "3 s left");
-    EXPECT_EQ(w->Ticker()->interval(), 500);
+    EXPECT_EQ(c.Timer()->text(), "S&top");
+    EXPECT_EQ(c.Text("countdown"), "3 s left");
+    EXPECT_EQ(c.Ticker()->interval(), 500);
     // Late by a second and a half, as on a busy machine: the deadline
     // tells what is left.
     now += milliseconds(2000);
     w->Tick();
-    EXPECT_EQ(w->Countdown()->text(), "1 s left");
-    EXPECT_EQ(w->Ticker()->interval(), 500);
+    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    EXPECT_EQ(c.Ticker()->interval(), 500);
     // Filters changed while it counts leave the count as it was.
-    Type(w, 0, "ND8");
+    Type(c.Filter(0), "ND8");
     EXPECT_TRUE(w->Counting());
     now += milliseconds(499);
     w->Tick();
-    EXPECT_EQ(w->Countdown()->text(), "1 s left");
-    EXPECT_EQ(w->Ticker()->interval(), 1);
+    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    EXPECT_EQ(c.Ticker()->interval(), 1);
     EXPECT_EQ(finished, 0);
     now += milliseconds(1);
     w->Tick();
     EXPECT_FALSE(w->Counting());
-    EXPECT_FALSE(w->Ticker()->isActive());
+    EXPECT_FALSE(c.Ticker()->isActive());
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(w->Countdown()->text(), "Exposure finished: 2.5 s, 1/500 with ND1250");
-    EXPECT_EQ(w->TimerButton()->text(), "&Start");
+    EXPECT_EQ(c.Text("countdown"), "Exposure finished: 2.5 s, 1/500 with ND1250");
+    EXPECT_EQ(c.Timer()->text(), "&Start");
     // Stopped by hand, it ends without finishing.
     w->StartTimer();
-    EXPECT_EQ(w->Countdown()->text(), "1 s left");
-    QTest::keyClick(w->TimerButton(), Qt::Key_Space);
+    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    QTest::keyClick(c.Timer(), Qt::Key_Space);
     EXPECT_FALSE(w->Counting());
-    EXPECT_EQ(w->Countdown()->text(), "");
+    EXPECT_EQ(c.Text("countdown"), "");
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(Companions, TheTimerIsOfferedUpToADay) {
+// A count's end leaves Start saying why it cannot start again.
+TEST_F(Companions, StartSaysWhyAfterACount) {
     TLongExposureWindow* w = OpenLongExposure();
-    Type(w, 0, "ND43200000");
-    EXPECT_TRUE(w->TimerButton()->isEnabled());
-    EXPECT_EQ(w->TimeText(), "24 h 0 min 0 s");
-    Type(w, 0, "ND43200001");
-    EXPECT_FALSE(w->TimerButton()->isEnabled());
+    const TLongExposureControls c(w);
+    w->StartTimer();
+    ASSERT_TRUE(w->Counting());
+    Type(c.Filter(1), "10");
+    EXPECT_TRUE(c.Timer()->isEnabled());
+    w->StopTimer();
+    EXPECT_FALSE(c.Timer()->isEnabled());
+    EXPECT_EQ(c.Timer()->accessibleDescription(), "10: type ND10 for a factor of 10, or 10 stops");
+    Type(c.Filter(1), "");
+    EXPECT_TRUE(c.Timer()->isEnabled());
+    EXPECT_EQ(c.Timer()->accessibleDescription(), "Counts the exposure down; Ctrl+R says the time left");
 }
 
 // While it counts, closing asks first; No keeps the window and the count.
 TEST_F(Companions, ClosingWhileCountingAsks) {
     TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
     w->StartTimer();
     ASSERT_TRUE(w->Counting());
     Answer(QMessageBox::No);
@@ -233,7 +576,22 @@ TEST_F(Companions, ClosingWhileCountingAsks) {
     EXPECT_TRUE(owner.close());
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(w->Counting());
-    EXPECT_FALSE(w->Ticker()->isActive());
+    EXPECT_FALSE(c.Ticker()->isActive());
+}
+
+// The main window hidden and shown again, as a change of its frame does,
+// leaves a count alone; only its closing ends it.
+TEST_F(Companions, AChangeOfTheMainWindowsFrameLeavesTheCount) {
+    TLongExposureWindow* w = OpenLongExposure();
+    w->StartTimer();
+    ASSERT_TRUE(w->Counting());
+    owner.SetBorderStyle(TForm::bsSingle);
+    ASSERT_TRUE(owner.isVisible());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->Counting());
+    owner.hide();
+    owner.show();
+    EXPECT_TRUE(w->Counting());
 }
 
 // Idle, it closes without a question, with the main window.
@@ -285,16 +643,27 @@ TEST_F(Companions, EquivalentsChooseThroughTheSource) {
     EXPECT_EQ(e->Model()->At(e->Model()->CurrentRow()).Tv, kTv250);
 }
 
-// The time's words in Japanese.
-TEST_F(Companions, TheTimeInJapanese) {
+// The window in Japanese: the labels do not repeat their number, and the
+// messages name the Japanese forms.
+TEST_F(Companions, TheWindowInJapanese) {
     InstallTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
     TLongExposureWindow* w = OpenLongExposure();
-    EXPECT_EQ(w->TimeText(), QStringLiteral("2.0秒"));
-    EXPECT_EQ(LabelName(w->Filter(2)), QStringLiteral("フィルター 3："));
-    Type(w, 0, "ND100000");
-    EXPECT_EQ(w->TimeText(), QStringLiteral("3分20秒"));
-    Type(w, 0, "ND2000000");
-    EXPECT_EQ(w->TimeText(), QStringLiteral("1時間6分40秒"));
+    const TLongExposureControls c(w);
+    EXPECT_EQ(c.Time(), QStringLiteral("2.0秒"));
+    EXPECT_EQ(c.Camera(), QStringLiteral("カメラで 2秒 に設定"));
+    ASSERT_TRUE(LabelOf(c.Filter(2)));
+    EXPECT_EQ(LabelOf(c.Filter(2))->text(), QStringLiteral("フィルター &3："));
+    EXPECT_EQ(LabelName(c.Filter(2)), QStringLiteral("フィルター 3："));
+    Type(c.Filter(0), "ND100000");
+    EXPECT_EQ(c.Time(), QStringLiteral("3分20秒"));
+    Type(c.Filter(0), "ND2000000");
+    EXPECT_EQ(c.Time(), QStringLiteral("1時間6分40秒"));
+    Type(c.Filter(0), "10");
+    EXPECT_EQ(c.Refusal(), QStringLiteral("10：倍率なら ND10、段数なら 10段 と入力してください"));
+    Type(c.Filter(0), QStringLiteral("10段"));
+    EXPECT_EQ(c.Time(), QStringLiteral("2.0秒"));
+    Type(c.Filter(0), "ND8500");
+    EXPECT_EQ(c.Camera(), QStringLiteral("カメラの 15秒 では 0.2 段アンダー。またはバルブで撮影"));
     InstallTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 

@@ -361,9 +361,9 @@ TEST_F(MainMenu, LongExposureFollowsTheLists) {
     TLongExposureWindow* w = menu->LongExposure();
     ASSERT_TRUE(w);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
-    EXPECT_EQ(w->TimeText(), "2.0 s");
+    EXPECT_EQ(w->findChild<QLabel*>("time")->text(), "2.0 s");
     ClickItem(form->LstTV, 23);  // 1/250
-    EXPECT_EQ(w->TimeText(), "4.0 s");
+    EXPECT_EQ(w->findChild<QLabel*>("time")->text(), "4.0 s");
     menu->ShowEquivalents();
     const TEquivalentsModel* model = menu->Equivalents()->Model();
     int row = 0;
@@ -371,7 +371,7 @@ TEST_F(MainMenu, LongExposureFollowsTheLists) {
     ASSERT_LT(row, model->rowCount());
     menu->Equivalents()->Choose(row);
     EXPECT_EQ(form->LstTV->currentItem()->text(), "1/1000");
-    EXPECT_EQ(w->TimeText(), "1.0 s");
+    EXPECT_EQ(w->findChild<QLabel*>("time")->text(), "1.0 s");
     QTest::keyClick(form->LstISO, Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(form->findChildren<TLongExposureWindow*>().size(), 1);
 }

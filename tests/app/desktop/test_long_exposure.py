@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 """The long-exposure window of the real program under a window manager
 (openbox), read through the accessibility bus: Ctrl+L opens it, a marking
-typed with Enter gives the time, a shutter speed chosen in the main window
-changes it, and a count ends with a notification on the session bus. Run
+typed key by key with Enter gives the time, exactly as typed, or is refused
+with the reason in place of the time, a shutter speed chosen in the main
+window changes it, and a count ends with a notification on the session bus. Run
 under a session bus of its own (tests/support/contained.py --session-bus);
 dbus-monitor on that bus sees what the program asks of the notification
 service, whether a service answers or not."""
@@ -76,11 +77,22 @@ class LongExposure(unittest.TestCase):
         return next((w for w in self.app if w.name == title), None)
 
     def labels(self, title):
-        """The texts of the window's labels, as a screen reader reads them."""
+        """The texts of the window's labels that show, as a screen reader
+        reads them."""
         window = self.window(title)
-        if window is None:
-            return []
-        return [c.name for c in window if c.getRole() == pyatspi.ROLE_LABEL]
+        out, stack = [], list(window or [])
+        while stack:
+            node = stack.pop()
+            if node is None or not node.getState().contains(pyatspi.STATE_SHOWING):
+                continue
+            if node.getRole() == pyatspi.ROLE_LABEL:
+                out.append(node.name)
+            stack.extend(node)
+        return out
+
+    def size(self, title):
+        window = self.window(title)
+        return tuple(window.queryComponent().getSize()) if window is not None else None
 
     def shows(self, text):
         return wait_for(lambda: text in self.labels(LONG_EXPOSURE), what='%r in the window' % text)
@@ -140,8 +152,50 @@ class LongExposure(unittest.TestCase):
         x, y, w, h = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         self.session.click(x + w // 2, y + h // 2)
         self.shows('4.0 s')
-        self.shows('set on the camera')
+        self.shows('set 4 s on the camera')
         self.assertIsNotNone(self.session.find_client(LONG_EXPOSURE), companion)
+
+    def enter(self, marking):
+        """Types a marking over what the focused field holds, and Enter."""
+        self.keys('ctrl+a')
+        self.session.type(marking)
+        self.keys('Return')
+
+    def test_what_is_typed_is_what_is_used(self):
+        self.open_long_exposure()
+        self.shows('2.0 s')
+        size = self.size(LONG_EXPOSURE)
+        # At 1/500: ND100 is not completed to ND1000.
+        self.enter('ND100')
+        self.shows('1/5')
+        self.shows('set 1/5 on the camera')
+        self.enter('1000x')
+        self.shows('2.0 s')
+        # A bare 10 is refused, with both readings; no time is shown.
+        self.enter('10')
+        refusal = wait_for(lambda: next((t for t in self.labels(LONG_EXPOSURE) if t.startswith('10:')), None),
+                           what=lambda: 'the refusal in %r' % self.labels(LONG_EXPOSURE))
+        self.assertIn('ND10', refusal)
+        self.assertIn('10 stops', refusal)
+        self.assertNotIn('2.0 s', self.labels(LONG_EXPOSURE))
+        self.assertEqual(self.size(LONG_EXPOSURE), size)
+        # ND1000, 20 stops, then 1 stop, too much; the second then changed
+        # to 10 stops: all three are read again.
+        self.enter('ND1000')
+        self.keys('Tab')
+        self.enter('20 stops')
+        self.shows('29.97 stops')
+        self.keys('Tab')
+        self.enter('1 stop')
+        self.shows('More than 30 stops in all')
+        self.assertEqual(self.size(LONG_EXPOSURE), size)
+        self.keys('shift+Tab')
+        wait_for(lambda: self.focused_name() == 'Filter 2:', what='the second filter focused')
+        self.enter('10 stops')
+        self.shows('1 h 8 min 16 s')
+        self.shows('use Bulb')
+        self.assertNotIn('More than 30 stops in all', self.labels(LONG_EXPOSURE))
+        self.assertEqual(self.size(LONG_EXPOSURE), size)
 
     def test_a_count_ends_with_a_notification_on_the_session_bus(self):
         need('dbus-monitor')

@@ -339,8 +339,22 @@ class WhatOrcaSpeaks(unittest.TestCase):
         # The marking typed over the one there; Enter gives the time, which
         # is spoken with what to do with it.
         self.session.type('ND2000')
-        self.step('ND2000 and Enter', self.key('Return'), ['4.0 s, set on the camera'])
-        self.step('ND2, the first in the list', self.key('Down'), ['1/250, set on the camera'])
+        self.step('ND2000 and Enter', self.key('Return'), ['4.0 s, set 4 s on the camera'])
+        self.step('ND2, the first in the list', self.key('Down'), ['1/250, set 1/250 on the camera'])
+        # A bare number is refused with its readings, said in place of a
+        # time. Orca gives a notice in a dialog the dialog's context first,
+        # its name and the texts it shows, among them the refusal itself: the
+        # notice comes once.
+        self.key('ctrl+a')
+        self.session.type('10')
+        refusal = '10: type ND10 for a factor of 10, or 10 stops'
+        heard = self.orca.wait_for_speech(['notification ' + refusal], self.key('Return'))
+        self.assertHeard('10 and Enter', heard, ['notification ' + refusal])
+        # Far from any speed a camera marks: how far, and Bulb.
+        self.key('ctrl+a')
+        self.session.type('ND8500')
+        self.step('ND8500 and Enter', self.key('Return'),
+                  ['17 s, 15 s on the camera is 0.2 stop short; or use Bulb'])
 
     def click_row(self, list_name, row):
         """A click in the middle of the row, where AT-SPI says it is."""
