@@ -131,6 +131,9 @@ struct TShownTime {
 TShownTime ShownTime(const TExactNumber& seconds);
 // Whole seconds in the form for their count (seconds, minutes, hours).
 TShownTime ShownSeconds(std::uint64_t seconds);
+// The same for a time known only as a long double (a film's time between
+// its maker's published points): halves up by the long double's value.
+TShownTime ShownTime(long double seconds);
 
 // The exposure with filters, and with a film's reciprocity correction.
 struct TLongExposure {
@@ -150,6 +153,7 @@ TLongExposure LongExposure(std::uint64_t shutterDenominator, const TNdStack& sta
 
 // The nanoseconds of a time, rounded to nearest (for a countdown).
 std::chrono::nanoseconds Nanoseconds(const TExactNumber& seconds);
+std::chrono::nanoseconds Nanoseconds(long double seconds);
 
 // A countdown against a deadline on a monotonic clock. It is told the time;
 // it keeps none.
