@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calc/Reciprocity.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -59,6 +61,10 @@ TFilmCorrection FromTable(const std::vector<TReciprocityPoint>& points, const TE
         return {TFilmTime(OnLine(below, points[at + 1], metered)), below.DevelopLessPercent, false};
     // Past the last point: the line through the last two, extended.
     return {TFilmTime(OnLine(points[at - 1], below, metered)), below.DevelopLessPercent, true};
+}
+
+bool DecimalDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
@@ -152,4 +158,28 @@ TFilmCorrection CorrectForFilm(const TFilm& film, const TExactNumber& metered) {
         case TReciprocityModel::rmTable: return FromTable(film.Points, metered);
     }
     return {metered, 0, false};
+}
+
+TExponentReading ReadExponent(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    if (text.empty()) return {TExponentProblem::epEmpty, 0};
+    const std::size_t mark = text.find_first_of(".,");
+    const std::string_view whole = text.substr(0, mark);
+    const std::string_view decimals = mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
+    if (!DecimalDigits(whole) || (mark != std::string_view::npos && !DecimalDigits(decimals)))
+        return {TExponentProblem::epUnreadable, 0};
+    // Hundredths from the whole number (capped well past the range) and the
+    // first two decimals; any further digit other than 0 lies between two
+    // hundredths.
+    int hundredths = 0;
+    for (char c : whole) hundredths = std::min(hundredths * 10 + (c - '0') * 100, 100000);
+    for (std::size_t i = 0; i < 2 && i < decimals.size(); ++i)
+        hundredths += (decimals[i] - '0') * (i == 0 ? 10 : 1);
+    const bool finer = decimals.size() > 2 && decimals.substr(2).find_first_not_of('0') != std::string_view::npos;
+    if (hundredths < kLeastExponentHundredths || hundredths > kMostExponentHundredths ||
+        (finer && hundredths == kMostExponentHundredths))
+        return {TExponentProblem::epOutOfRange, 0};
+    if (finer) return {TExponentProblem::epTooPrecise, 0};
+    return {TExponentProblem::epNone, hundredths};
 }

@@ -98,3 +98,26 @@ struct TFilmCorrection {
 
 // The corrected time for a metered time in seconds.
 TFilmCorrection CorrectForFilm(const TFilm& film, const TExactNumber& metered);
+
+// The range of an exponent, in hundredths.
+constexpr int kLeastExponentHundredths = 100;
+constexpr int kMostExponentHundredths = 160;
+
+// Why an exponent was not read.
+enum class TExponentProblem {
+    epNone,
+    epEmpty,
+    epUnreadable,   // not a number such as 1.31 or 1,31
+    epOutOfRange,   // below 1.00 or above 1.60
+    epTooPrecise,   // in range, but finer than a hundredth: 1.305
+};
+
+struct TExponentReading {
+    TExponentProblem Problem = TExponentProblem::epNone;
+    int Hundredths = 0;  // read, from 100 to 160; 0 when refused
+};
+
+// Reads an exponent as a film's data sheet gives it, with a decimal point
+// or comma and spaces at either end ignored: "1.31", "1,31", "1". Digits
+// are ASCII: the caller folds full-width forms first.
+TExponentReading ReadExponent(std::string_view text);

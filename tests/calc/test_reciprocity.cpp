@@ -190,5 +190,59 @@ TEST(FilmTime, RoundsALongDoubleAsAnExactTime) {
     EXPECT_EQ(Compare(TFilmTime(N::Power(2, {1, 2})), 1414213562, 1000000000), 1);
 }
 
+struct ExponentCase {
+    const char* text;
+    TExponentProblem problem;
+    int hundredths;
+};
+
+constexpr TExponentProblem taken = TExponentProblem::epNone;
+
+TEST(Exponent, ReadsWhatIsTyped) {
+    const ExponentCase cases[] = {
+        {"1.31", taken, 131},
+        {"1,31", taken, 131},
+        {"1", taken, 100},
+        {"1.00", taken, 100},
+        {"1.6", taken, 160},
+        {"1.60", taken, 160},
+        {"1.600", taken, 160},
+        {" 1.3 ", taken, 130},
+        {"\t1,26\n", taken, 126},
+        {"01.41", taken, 141},
+        {"1.7", TExponentProblem::epOutOfRange, 0},
+        {"1.605", TExponentProblem::epOutOfRange, 0},
+        {"1.601", TExponentProblem::epOutOfRange, 0},
+        {"0.99", TExponentProblem::epOutOfRange, 0},
+        {"0", TExponentProblem::epOutOfRange, 0},
+        {"2", TExponentProblem::epOutOfRange, 0},
+        {"131", TExponentProblem::epOutOfRange, 0},
+        {"99999999999999999999", TExponentProblem::epOutOfRange, 0},
+        {"1.305", TExponentProblem::epTooPrecise, 0},
+        {"1.0001", TExponentProblem::epTooPrecise, 0},
+        {"", TExponentProblem::epEmpty, 0},
+        {"   ", TExponentProblem::epEmpty, 0},
+        {"abc", TExponentProblem::epUnreadable, 0},
+        {"1.", TExponentProblem::epUnreadable, 0},
+        {".31", TExponentProblem::epUnreadable, 0},
+        {"1.3.1", TExponentProblem::epUnreadable, 0},
+        {"1,3,1", TExponentProblem::epUnreadable, 0},
+        {"1. 31", TExponentProblem::epUnreadable, 0},
+        {"-1.3", TExponentProblem::epUnreadable, 0},
+        {"+1.3", TExponentProblem::epUnreadable, 0},
+        {"1.3e0", TExponentProblem::epUnreadable, 0},
+        {"1,", TExponentProblem::epUnreadable, 0},
+        {"1,2", taken, 120},
+        {"p = 1.31", TExponentProblem::epUnreadable, 0},
+        // Full-width, as typed with a Japanese input method: the caller
+        // folds it to 1.31 first; unfolded it is refused, never 1.00.
+        {"\xEF\xBC\x91\xEF\xBC\x8E\xEF\xBC\x93\xEF\xBC\x91", TExponentProblem::epUnreadable, 0},
+    };
+    for (const auto& c : cases) {
+        const TExponentReading r = ReadExponent(c.text);
+        EXPECT_EQ(r.Problem, c.problem) << '"' << c.text << '"';
+        EXPECT_EQ(r.Hundredths, c.hundredths) << '"' << c.text << '"';
+    }
+}
 
 }  // namespace
