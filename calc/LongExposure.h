@@ -131,8 +131,9 @@ struct TShownTime {
 TShownTime ShownTime(const TExactNumber& seconds);
 // Whole seconds in the form for their count (seconds, minutes, hours).
 TShownTime ShownSeconds(std::uint64_t seconds);
-// The same for a time known only as a long double (a film's time between
-// its maker's published points): halves up by the long double's value.
+// Rounds as ShownTime above does, a time known only as a long double (a
+// film's time between its maker's published points): halves up by the
+// long double's value.
 TShownTime ShownTime(long double seconds);
 
 // The exposure with filters, and with a film's reciprocity correction.
