@@ -118,6 +118,6 @@ struct TExponentReading {
 };
 
 // Reads an exponent as a film's data sheet gives it, with a decimal point
-// or comma and spaces at either end ignored: "1.31", "1,31", "1". Digits
-// are ASCII: the caller folds full-width forms first.
+// or a decimal comma, ignoring spaces at either end: "1.31", "1,31", "1".
+// Digits are ASCII: the caller folds full-width forms first.
 TExponentReading ReadExponent(std::string_view text);
