@@ -323,6 +323,14 @@ TShownTime ShownTime(const TExactNumber& seconds) {
     return ShownSeconds(RoundedHalfUp(seconds));
 }
 
+TShownTime ShownTime(long double seconds) {
+    const auto rounded = [](long double x) { return static_cast<std::uint64_t>(std::floor(x + 0.5L)); };
+    if (seconds < 0.3L) return {TShownTime::tfFraction, rounded(1 / seconds)};
+    const std::uint64_t tenths = rounded(seconds * 10);
+    if (tenths < 100) return {TShownTime::tfTenths, tenths};
+    return ShownSeconds(rounded(seconds));
+}
+
 TTimeReading ReadMeteredTime(std::string_view text) {
     TTimeReading r;
     std::string s = Trimmed(text);
@@ -425,6 +433,10 @@ TCameraAdvice CameraAdvice(const TShownTime& shown) {
 
 std::chrono::nanoseconds Nanoseconds(const TExactNumber& seconds) {
     return std::chrono::nanoseconds(std::int64_t(RoundedHalfUp(seconds * TExactNumber::Ratio(1000000000))));
+}
+
+std::chrono::nanoseconds Nanoseconds(long double seconds) {
+    return std::chrono::nanoseconds(static_cast<std::int64_t>(std::floor(seconds * 1e9L + 0.5L)));
 }
 
 void TCountdown::Start(TClockTime now, std::chrono::nanoseconds length) {

@@ -154,6 +154,10 @@ struct TShownTime {
 TShownTime ShownTime(const TExactNumber& seconds);
 // Whole seconds in the form for their count (seconds, minutes, hours).
 TShownTime ShownSeconds(std::uint64_t seconds);
+// Rounds as ShownTime above does, a time known only as a long double (a
+// film's time between its maker's published points): halves up by the
+// long double's value.
+TShownTime ShownTime(long double seconds);
 
 // Why a metered time was not read.
 enum class TTimeProblem { tpNone, tpEmpty, tpUnreadable, tpOutOfRange };
@@ -227,6 +231,7 @@ TCameraAdvice CameraAdvice(const TShownTime& shown);
 
 // The nanoseconds of a time, rounded to nearest (for a countdown).
 std::chrono::nanoseconds Nanoseconds(const TExactNumber& seconds);
+std::chrono::nanoseconds Nanoseconds(long double seconds);
 
 // A countdown against a deadline on a monotonic clock. It is told the time;
 // it keeps none.
