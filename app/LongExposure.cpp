@@ -165,15 +165,18 @@ QStringList LongTimeTexts() {
 }
 
 // The height a word-wrapped label needs at its width for the longest of
-// the texts.
-int HeightForLongest(QLabel* label, const QStringList& texts) {
+// the texts, measured without setting them: each text set would reach a
+// screen reader.
+int HeightForLongest(const QLabel* label, const QStringList& texts) {
+    const QMargins margins = label->contentsMargins();
+    const int inner = label->width() - margins.left() - margins.right() - 2 * label->margin();
     int height = 0;
-    for (const QString& text : texts) {
-        label->setText(text);
-        height = std::max(height, label->heightForWidth(label->width()));
-    }
-    label->clear();
-    return height;
+    for (const QString& text : texts)
+        height = std::max(height, label->fontMetrics()
+                                      .boundingRect(QRect(0, 0, inner, QWIDGETSIZE_MAX),
+                                                    int(label->alignment()) | Qt::TextWordWrap, text)
+                                      .height());
+    return height + margins.top() + margins.bottom() + 2 * label->margin();
 }
 
 // A label's text as it is spoken: without its mnemonic, "Filter 1:" for
