@@ -5,9 +5,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
+
+#include <utility>
 
 #include "app/Equivalents.h"
 #include "app/ListsSource.h"
@@ -31,9 +34,9 @@ TMainMenu::TMainMenu(TfrmMain* form) : QObject(form), FForm(form) {
     connect(new QShortcut(kMenuKey, form), &QShortcut::activated, this, &TMainMenu::PopupAtFocus);
     // These work in the companion windows as well.
     connect(new QShortcut(kEquivalentsKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated,
-            this, &TMainMenu::ShowEquivalents);
+            this, [this] { PresentOnKeyUp(MakeEquivalents(), Qt::Key_E); });
     connect(new QShortcut(kLongExposureKey, form, nullptr, nullptr, Qt::ApplicationShortcut),
-            &QShortcut::activated, this, &TMainMenu::ShowLongExposure);
+            &QShortcut::activated, this, [this] { PresentOnKeyUp(MakeLongExposure(), Qt::Key_L); });
     connect(new QShortcut(kQuitKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated, form,
             &QWidget::close);
 }
@@ -66,6 +69,17 @@ QMenu* TMainMenu::Menu() {
 }
 
 bool TMainMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (FPendingKey && (event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress)) {
+        // The key that opens the window has come up, or another went down
+        // first: the window shows before anything else is typed.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat() && (event->type() == QEvent::KeyPress || key->key() == FPendingKey)) {
+            qApp->removeEventFilter(this);
+            FPendingKey = 0;
+            if (const QPointer<TCompanionWindow> window = std::exchange(FPending, nullptr)) window->Present();
+        }
+        return false;
+    }
     if (watched != FForm || event->type() != QEvent::ContextMenu) return false;
     const auto* request = static_cast<QContextMenuEvent*>(event);
     Popup(request->pos(), request->reason() == QContextMenuEvent::Keyboard);
@@ -101,16 +115,31 @@ TExposureSource* TMainMenu::Source() {
     return FSource;
 }
 
-void TMainMenu::ShowEquivalents() {
+TCompanionWindow* TMainMenu::MakeEquivalents() {
     if (!FEquivalents) FEquivalents = new TEquivalentsWindow(FForm, Source());
-    FEquivalents->Present();
+    return FEquivalents;
 }
+
+void TMainMenu::ShowEquivalents() { MakeEquivalents()->Present(); }
 
 TEquivalentsWindow* TMainMenu::Equivalents() const { return FEquivalents; }
 
-void TMainMenu::ShowLongExposure() {
+TCompanionWindow* TMainMenu::MakeLongExposure() {
     if (!FLongExposure) FLongExposure = new TLongExposureWindow(FForm, Source());
-    FLongExposure->Present();
+    return FLongExposure;
+}
+
+void TMainMenu::ShowLongExposure() { MakeLongExposure()->Present(); }
+
+void TMainMenu::PresentOnKeyUp(TCompanionWindow* window, int key) {
+    // Made while the key is down, shown once it is up: a screen reader has
+    // taken in the key by then, and follows the new window and its focus as
+    // they come. Orca 48 takes in a window that is there while it still
+    // handles the key that opened it, and then follows its focus without a
+    // word.
+    if (!FPendingKey) qApp->installEventFilter(this);
+    FPending = window;
+    FPendingKey = key;
 }
 
 TLongExposureWindow* TMainMenu::LongExposure() const { return FLongExposure; }

@@ -13,6 +13,7 @@ class QAction;
 class QMenu;
 class QMessageBox;
 class QPoint;
+class TCompanionWindow;
 class TEquivalentsWindow;
 class TExposureSource;
 class TLongExposureWindow;
@@ -65,6 +66,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    TCompanionWindow* MakeEquivalents();
+    TCompanionWindow* MakeLongExposure();
+    // Shows the window once the key that asked for it comes up.
+    void PresentOnKeyUp(TCompanionWindow* window, int key);
+
     TfrmMain* FForm;
     QPointer<QMenu> FMenu;
     QAction* FEquivalentsAction = nullptr;
@@ -77,4 +83,7 @@ private:
     QPointer<TEquivalentsWindow> FEquivalents;
     QPointer<TLongExposureWindow> FLongExposure;
     QPointer<QMessageBox> FAbout;
+    // The window to show when the key comes up; no key while none waits.
+    QPointer<TCompanionWindow> FPending;
+    int FPendingKey = 0;
 };

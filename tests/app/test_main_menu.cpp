@@ -234,6 +234,23 @@ TEST_F(MainMenu, KeysWorkWithoutTheMenu) {
     EXPECT_FALSE(menu->Equivalents()->isVisible());
 }
 
+// A window its key opens is there once the key is up, made while it is
+// down; another key before that shows it at once.
+TEST_F(MainMenu, AKeyShowsItsWindowWhenItComesUp) {
+    Show();
+    form->LstISO->setFocus();
+    QTest::keyPress(form->LstISO, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(menu->LongExposure());
+    EXPECT_FALSE(menu->LongExposure()->isVisible());
+    QTest::keyRelease(form->LstISO, Qt::Key_L, Qt::ControlModifier);
+    EXPECT_TRUE(menu->LongExposure()->isVisible());
+    QTest::keyPress(form->LstISO, Qt::Key_E, Qt::ControlModifier);
+    ASSERT_TRUE(menu->Equivalents());
+    EXPECT_FALSE(menu->Equivalents()->isVisible());
+    QTest::keyPress(form->LstISO, Qt::Key_Down);
+    EXPECT_TRUE(menu->Equivalents()->isVisible());
+}
+
 // Unchecked, the window may go behind others; checked, it is kept above
 // them again. The native window stays the same and where it was, and so
 // does the companion window, which follows.

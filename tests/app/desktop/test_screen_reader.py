@@ -328,13 +328,16 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     def test_the_long_exposure_time_is_spoken(self):
         self.step('start', self.start('C.UTF-8'), START)
-        # Control held first, as a hand holds it, until Orca has taken it
-        # in: Orca 48 finds the window that a key opened while it still
-        # handles that key, and would then follow its focus without a word.
+        # As a hand types it: Control down, then L down and up, each once
+        # Orca has taken in the key before. The window comes as L comes up.
         mark = len(self.orca.spoken())
         self.session.press('ctrl')
         self.orca.wait_for_speech(['left control'], mark)
-        self.step('Ctrl+L', self.key('l'), ['Long exposure dialog', 'Filter 1'])
+        mark = len(self.orca.spoken())
+        self.session.press('l')
+        self.orca.wait_for_speech(['l'], mark)
+        self.session.release('l')
+        self.step('Ctrl+L', mark, ['Long exposure dialog', 'Filter 1'])
         self.session.release('ctrl')
         # The marking typed over the one there; Enter gives the time, which
         # is spoken with what to do with it.
