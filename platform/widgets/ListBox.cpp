@@ -93,6 +93,7 @@ void TListBox::SetItemIndex(int index) {
     } else {
         setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
         scrollToItem(item(index));
+        if (!hasFocus()) selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
     FSelectingFromCode = false;
 }
@@ -107,6 +108,12 @@ void TListBox::keyPressEvent(QKeyEvent* e) {
 // list then speaks the list alone. Once the list's own focus event is out,
 // the current item takes the focus there too.
 void TListBox::focusInEvent(QFocusEvent* e) {
+    // The keys move on from the selected item, which takes the focus below
+    // for assistive technology.
+    if (currentRow() < 0 && ItemIndex() >= 0) {
+        const QSignalBlocker quiet(selectionModel());
+        selectionModel()->setCurrentIndex(model()->index(ItemIndex(), 0), QItemSelectionModel::NoUpdate);
+    }
     QListWidget::focusInEvent(e);
     if (!QAccessible::isActive()) return;
     QMetaObject::invokeMethod(
@@ -152,6 +159,15 @@ void TListBox::SetDescription(int row, const QVariant& description) {
         described.setChild(row);
         QAccessible::updateAccessibility(&described);
     }
+}
+
+// Only the list that has the keyboard has a current item: the toolkit tells
+// assistive technology that a list's current item has the focus whether the
+// list has it or not, and a screen reader that looks for the focus would find
+// the first list's.
+void TListBox::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 // The meta-object code of the header's classes, compiled with this file

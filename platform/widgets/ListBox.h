@@ -3,7 +3,8 @@
 // event; every selection the user makes, by mouse or keyboard, raises
 // OnClick. Assistive technology finds the current item holding the focus
 // whenever the list takes it, and hears what a choice led to once, after
-// the chosen item (TellOutcome).
+// the chosen item (TellOutcome). Only while it has the keyboard does the
+// list have a current item.
 #pragma once
 
 #include <QListWidget>
@@ -86,6 +87,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     int FItemHeight = 13;

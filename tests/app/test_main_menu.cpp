@@ -350,8 +350,8 @@ TEST_F(MainMenu, ChoosingARowMovesBothLists) {
     for (int i = 0; i < 4; ++i) QTest::keyClick(table, Qt::Key_Down);
     ASSERT_EQ(Rows()[table->currentIndex().row()], "F8.0 1/250 EV 14.0");
     QTest::keyClick(table, Qt::Key_Return);
-    EXPECT_EQ(form->LstAV->currentItem()->text(), "F8.0");
-    EXPECT_EQ(form->LstTV->currentItem()->text(), "1/250");
+    EXPECT_EQ(form->LstAV->selectedItems().value(0)->text(), "F8.0");
+    EXPECT_EQ(form->LstTV->selectedItems().value(0)->text(), "1/250");
     EXPECT_EQ(form->LstAV->ItemIndex(), 18);
     EXPECT_EQ(form->LstTV->ItemIndex(), 23);
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
@@ -363,8 +363,8 @@ TEST_F(MainMenu, ChoosingARowMovesBothLists) {
     const QRect cell = table->visualRect(w->Model()->index(3, 1));
     ASSERT_TRUE(table->viewport()->rect().contains(cell.center()));
     QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, table->viewport()->mapTo(w, cell.center()));
-    EXPECT_EQ(form->LstAV->currentItem()->text(), "F1.9");
-    EXPECT_EQ(form->LstTV->currentItem()->text(), "1/5000");
+    EXPECT_EQ(form->LstAV->selectedItems().value(0)->text(), "F1.9");
+    EXPECT_EQ(form->LstTV->selectedItems().value(0)->text(), "1/5000");
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.1");
     EXPECT_EQ(CurrentPair(), "F1.9 1/5000 EV 14.1");
     EXPECT_EQ(w->Heading()->text(), "At ISO 100, within a sixth of a stop of EV 14.1:");
@@ -387,7 +387,7 @@ TEST_F(MainMenu, LongExposureFollowsTheLists) {
     while (row < model->rowCount() && model->index(row, 1).data().toString() != "1/1000") ++row;
     ASSERT_LT(row, model->rowCount());
     menu->Equivalents()->Choose(row);
-    EXPECT_EQ(form->LstTV->currentItem()->text(), "1/1000");
+    EXPECT_EQ(form->LstTV->selectedItems().value(0)->text(), "1/1000");
     EXPECT_EQ(w->findChild<QLabel*>("time")->text(), "1.0 s");
     QTest::keyClick(form->LstISO, Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(form->findChildren<TLongExposureWindow*>().size(), 1);

@@ -47,7 +47,7 @@ TEST(MainWindow, StartUpStateWithoutAClick) {
     EXPECT_EQ(form->LstTV->ItemIndex(), 27);
     EXPECT_EQ(form->LstAV->ItemIndex(), 14);
     EXPECT_EQ(form->LstISO->ItemIndex(), 36);
-    EXPECT_EQ(form->LstTV->currentItem()->text(), "1/500");
+    EXPECT_EQ(form->LstTV->selectedItems().value(0)->text(), "1/500");
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
     EXPECT_EQ(form->lblCom->Caption(), "晴れ");
     form.reset();
@@ -222,6 +222,30 @@ TEST_F(ShownWindow, ASelectionClearedByCodeEmptiesBothLabels) {
     EXPECT_EQ(form->lblCom->Caption(), "");
     ClickItem(form->LstAV, 14);
     EXPECT_EQ(form->lblEV->Caption(), "EV 14.0");
+}
+
+// Assistive technology finds one item with the focus, in the list that has
+// the keyboard: the other lists have no current item to call focused.
+TEST_F(ShownWindow, OnlyTheListWithTheKeyboardHasAFocusedItem) {
+    const auto focusedItems = [&] {
+        QStringList found;
+        for (TListBox* list : {form->LstTV, form->LstAV, form->LstISO}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+            for (int i = 0; i < a->childCount(); ++i)
+                if (a->child(i)->state().focused) found << a->child(i)->text(QAccessible::Name);
+        }
+        return found;
+    };
+    EXPECT_EQ(focusedItems(), QStringList{"100"});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(focusedItems(), QStringList{"F5.6"});
+    // The keys go on from the item chosen while the list had no keyboard.
+    ClickItem(form->LstTV, 23);  // 1/250, and the keyboard with it
+    form->LstISO->SetItemIndex(30);
+    form->LstISO->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(focusedItems(), QStringList{form->LstISO->item(30)->text()});
+    QTest::keyClick(form->LstISO, Qt::Key_Down);
+    EXPECT_EQ(form->LstISO->ItemIndex(), 31);
 }
 
 TEST_F(ShownWindow, TabMovesFromIsoToApertureToShutterSpeedToTheLink) {
