@@ -45,6 +45,9 @@ EVENT_LINES = {
     'begun': re.compile(r'^vvvvv '),
     'ended': re.compile(r'^\^\^\^\^\^ '),
 }
+# The end of Orca's handling of a key going down, with the key's code.
+KEY_TAKEN = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT: .* \((\d+)\) \^\^\^\^\^")
+VERSION = re.compile(r' - ORCA: Launching version (\d+)')
 # What one Orca adds at the end of an utterance or a name and another leaves
 # out; inside a word ("F5.6", "1/8000", an address) it stays.
 EDGE_PUNCTUATION = '.,;:!?'
@@ -118,6 +121,8 @@ class Orca:
         self.read = 0
         self.utterances = []
         self.events = dict.fromkeys(EVENT_LINES, 0)
+        self.keys_taken = []
+        self.version = None
         self.orca = self.start([orca_python(), os.path.join(HERE, 'orca_logged.py'), '--debug-file', self.log,
                                 '--user-prefs', os.path.join(self.scratch, 'orca-settings')], env)
         self.wait_for_speech(['Screen reader on'], 0)
@@ -142,6 +147,12 @@ class Orca:
             said = SPOKEN.search(line)
             if said:
                 self.utterances.append(said.group(1).strip())
+            taken = KEY_TAKEN.search(line)
+            if taken:
+                self.keys_taken.append(int(taken.group(1)))
+            launched = VERSION.search(line)
+            if launched:
+                self.version = int(launched.group(1))
             for kind, pattern in EVENT_LINES.items():
                 found = pattern.search(line)
                 if found:
@@ -169,6 +180,16 @@ class Orca:
         wait_for(said, what=lambda: '%r; Orca said %r' % (phrases, self.spoken()[since:]))
         wait_for(self.idle, what=lambda: 'Orca to deal with its events: %r' % self.events)
         return self.spoken()[since:]
+
+    def wait_for_key(self, code, since):
+        """Waits until Orca has handled a key with that code going down,
+        after the first since keys it took in. Orca 43 is not told of a key
+        that goes down while Control is held: nothing is waited for there."""
+        self.read_log()
+        if self.version is not None and self.version < 48:
+            return
+        wait_for(lambda: self.read_log() or code in self.keys_taken[since:],
+                 what=lambda: 'Orca to take in key %d: it took %r' % (code, self.keys_taken[since:]))
 
     def close(self):
         """Ends Orca, which says farewell, then the speech server."""
@@ -332,10 +353,11 @@ class WhatOrcaSpeaks(unittest.TestCase):
         # Orca has taken in the key before. The window comes as L comes up.
         mark = len(self.orca.spoken())
         self.session.press('ctrl')
+        self.addCleanup(self.session.release, 'ctrl')
         self.orca.wait_for_speech(['left control'], mark)
-        mark = len(self.orca.spoken())
+        mark, taken = len(self.orca.spoken()), len(self.orca.keys_taken)
         self.session.press('l')
-        self.orca.wait_for_speech(['l'], mark)
+        self.orca.wait_for_key(self.session.keycode('l'), taken)
         self.session.release('l')
         self.step('Ctrl+L', mark, ['Long exposure dialog', 'Filter 1'])
         self.session.release('ctrl')
