@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -231,8 +233,9 @@ TEquivalentsWindow::TEquivalentsWindow(TForm* owner, TExposureSource* source)
     for (int k : kReflectedConstantTenths) FReflectedChoice->addItem(DecimalText(k, 1), k);
     FReflectedChoice->setAccessibleName(tr("Reflected-light constant K"));
     for (auto [symbol, choice] : {std::pair{QStringLiteral("C"), FIncidentChoice}, {QStringLiteral("K"), FReflectedChoice}}) {
-        // The symbol shows; the choice carries its own name.
+        // The symbol shows; a screen reader names the choice in full.
         auto* label = new QLabel(symbol, FConstantsRow);
+        label->setBuddy(choice);
         label->setAccessibleName(choice->accessibleName());
         constantsRow->addWidget(label);
         constantsRow->addWidget(choice);
@@ -294,6 +297,7 @@ TEquivalentsWindow::TEquivalentsWindow(TForm* owner, TExposureSource* source)
     });
     // Enter, or leaving the field.
     connect(FLightField, &QLineEdit::editingFinished, this, &TEquivalentsWindow::ApplyLight);
+    FLightField->installEventFilter(this);
     for (QComboBox* constant : {FIncidentChoice, FReflectedChoice})
         connect(constant, &QComboBox::currentIndexChanged, this, [this] {
             ShowConstants();
@@ -382,7 +386,7 @@ void TEquivalentsWindow::ShowTarget() {
                                           QString::fromStdString(
                                               TwoFiguresText(LuminanceOf(tenths, MeterConstants()), separator))));
             FSpokenTarget = FTargetLine->text();
-            FTable->setCurrentIndex(FModel->index(current, 0));
+            PlaceTableCursor();
             return;
         }
         case tkScene: {
@@ -432,13 +436,7 @@ void TEquivalentsWindow::ShowPairsNear(const TTargetEv& target, const TExposureS
     if (FModel->rowCount() > 0) {
         FHeading->setText(HeadingText(iso, EvText(target.ShownTenths())));
         // The keyboard starts at the current pair where it is a row.
-        // The keyboard starts at the current pair where it is a row, else
-        // at the first row, which it does not select.
-        if (FModel->CurrentRow() >= 0) FTable->setCurrentIndex(FModel->index(FModel->CurrentRow(), 0));
-        else {
-            FTable->clearSelection();
-            FTable->selectionModel()->setCurrentIndex(FModel->index(0, 0), QItemSelectionModel::NoUpdate);
-        }
+        PlaceTableCursor();
         return;
     }
     if (scene) {
@@ -475,12 +473,46 @@ void TEquivalentsWindow::ShowPairsNear(const TTargetEv& target, const TExposureS
     FProblem->setText(tr("No pair within a sixth of a stop at ISO %1. The nearest: %2.").arg(iso, pairs.join(QStringLiteral("; "))));
 }
 
+void TEquivalentsWindow::PlaceTableCursor() {
+    FCursorPending = false;
+    if (FModel->rowCount() == 0) return;
+    // The keyboard is at the current pair where it is a row, else at the
+    // first row, which it does not select.
+    const int row = FModel->CurrentRow();
+    const QModelIndex at = FModel->index(std::max(row, 0), 0);
+    QItemSelectionModel* selection = FTable->selectionModel();
+    // A table tells assistive technology that its current cell has the
+    // focus whenever it changes, whether the table has the focus or not:
+    // while another control of the active window has it, the row is shown
+    // selected, and made current once the table takes the focus.
+    if (isActiveWindow() && !FTable->hasFocus()) {
+        if (row >= 0) selection->select(at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        else selection->clearSelection();
+        FCursorPending = true;
+        return;
+    }
+    if (row >= 0) FTable->setCurrentIndex(at);
+    else {
+        selection->clearSelection();
+        selection->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    }
+}
+
 void TEquivalentsWindow::ShowLines() {
     // A line without text takes no room; the table takes what the lines
-    // leave, and shows its current row in it.
-    for (QLabel* line : {FTargetLine, FProblem, FHeading}) line->setVisible(!line->text().isEmpty());
-    if (layout()) layout()->activate();
-    if (FTable->currentIndex().isValid()) FTable->scrollTo(FTable->currentIndex());
+    // leave, and shows its current row in it, once more after the window
+    // is laid out where a line comes or goes.
+    bool moved = false;
+    for (QLabel* line : {FTargetLine, FProblem, FHeading}) {
+        moved = moved || line->isHidden() == !line->text().isEmpty();
+        line->setVisible(!line->text().isEmpty());
+    }
+    ShowCursorRow();
+    if (moved) QMetaObject::invokeMethod(this, &TEquivalentsWindow::ShowCursorRow, Qt::QueuedConnection);
+}
+
+void TEquivalentsWindow::ShowCursorRow() {
+    if (FModel->rowCount() > 0) FTable->scrollTo(FModel->index(std::max(FModel->CurrentRow(), 0), 0));
 }
 
 void TEquivalentsWindow::TargetChanged() {
@@ -490,7 +522,9 @@ void TEquivalentsWindow::TargetChanged() {
     else if (told.isEmpty()) told = tr("%n pair(s)", nullptr, FModel->rowCount());
     //: what a screen reader is told of a new target: %1 the target (晴れ: EV 14.5), %2 the count of pairs or why there are none
     if (!FSpokenTarget.isEmpty()) told = tr("%1, %2").arg(FSpokenTarget, told);
-    Announce(this, told);
+    // After the control's own news: a list to choose from tells its new
+    // choice once the change is made, and a screen reader says it first.
+    QMetaObject::invokeMethod(this, [this, told] { Announce(this, told); }, Qt::QueuedConnection);
 }
 
 void TEquivalentsWindow::ApplyLight() {
@@ -512,8 +546,24 @@ void TEquivalentsWindow::CopyTargetLine() {
 }
 
 bool TEquivalentsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FTable && event->type() == QEvent::FocusIn && QAccessible::isActive())
-        QMetaObject::invokeMethod(this, &TEquivalentsWindow::TellFocusedCell, Qt::QueuedConnection);
+    // Tabbed to, a text field selects its text, and so tells assistive
+    // technology of its cursor before the toolkit tells that it has the
+    // focus: Orca 43 then follows the cursor there without a word. The field
+    // takes the focus as if otherwise given, and its text is selected next.
+    if (watched == FLightField && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
+            QFocusEvent quiet(QEvent::FocusIn, Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(FLightField, &quiet);
+            QMetaObject::invokeMethod(FLightField, &QLineEdit::selectAll, Qt::QueuedConnection);
+            return true;
+        }
+    }
+    if (watched == FTable && event->type() == QEvent::FocusIn) {
+        if (FCursorPending) PlaceTableCursor();
+        if (QAccessible::isActive())
+            QMetaObject::invokeMethod(this, &TEquivalentsWindow::TellFocusedCell, Qt::QueuedConnection);
+    }
     return TCompanionWindow::eventFilter(watched, event);
 }
 

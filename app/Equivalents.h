@@ -102,6 +102,9 @@ private:
     // The target's line and its pairs, or why there are none.
     void ShowTarget();
     void ShowLines();
+    // Puts the table's current row at the current pair, or at the first.
+    void PlaceTableCursor();
+    void ShowCursorRow();
     // Shows the pairs near a target, or why there are none.
     void ShowPairsNear(const TTargetEv& target, const TExposureSetting& setting, bool scene);
     void ShowControlsOfTarget();
@@ -128,6 +131,8 @@ private:
     TLightRead FLight{TLightProblem::lpEmpty, {}};
     // A scene is offered first as the current setting's, until one is chosen.
     bool FSceneChosen = false;
+    // The table's current row waits until the table has the focus.
+    bool FCursorPending = false;
     // What a screen reader is told of the target: "晴れ: EV 14.5" (with
     // the scene's gloss where the locale is not Japanese).
     QString FSpokenTarget;

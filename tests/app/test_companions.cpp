@@ -98,8 +98,10 @@ protected:
         w->LightField()->setText(text);
         QTest::keyClick(w->LightField(), Qt::Key_Return);
     }
-    // What the window told a screen reader.
+    // What the window told a screen reader, once it has told it: after the
+    // control's own news, from the event loop.
     static QStringList Told(const Heard& heard) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
         QStringList told;
         for (const HeardEvent& e : heard.Of(QAccessible::ObjectShow))
             if (e.role == QAccessible::Notification) told << e.name;
@@ -429,6 +431,8 @@ TEST_F(Companions, EquivalentsOfAMeasuredLight) {
         w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkLight);
         return rows;
     }();
+    // What was told of those targets is told before listening starts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     Heard heard;
     Read(w, "40960 lux");
     EXPECT_EQ(w->TargetLine()->text(), "40960 lux: EV 14.0 (ISO 100 reference)");
