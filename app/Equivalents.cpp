@@ -231,6 +231,10 @@ TEquivalentsWindow::TEquivalentsWindow(TForm* owner, TExposureSource* source)
     FIncidentChoice->setAccessibleName(tr("Incident-light constant C"));
     FReflectedChoice->setObjectName(QStringLiteral("reflectedConstant"));
     for (int k : kReflectedConstantTenths) FReflectedChoice->addItem(DecimalText(k, 1), k);
+    // The defaults first.
+    const TMeterConstants defaults;
+    FIncidentChoice->setCurrentIndex(FIncidentChoice->findData(defaults.C));
+    FReflectedChoice->setCurrentIndex(FReflectedChoice->findData(defaults.KTenths));
     FReflectedChoice->setAccessibleName(tr("Reflected-light constant K"));
     for (auto [symbol, choice] : {std::pair{QStringLiteral("C"), FIncidentChoice}, {QStringLiteral("K"), FReflectedChoice}}) {
         // The symbol shows; a screen reader names the choice in full.

@@ -52,7 +52,7 @@ struct TMeterConstants {
     int KTenths = 125;
     bool operator==(const TMeterConstants&) const = default;
 };
-// The constants a meter may use; the first of each is the default.
+// The constants a meter may use, the defaults among them.
 inline constexpr int kIncidentConstants[] = {250, 320, 340};
 inline constexpr int kReflectedConstantTenths[] = {125, 140};
 
