@@ -71,15 +71,23 @@ std::pair<int, int> SumBounds(int iso);
 std::vector<int> IsosReaching(const TTargetEv& target);
 
 namespace equivalents_detail {
-inline bool Inside(int i, std::size_t n) { return i >= 0 && std::size_t(i) < n; }
-template <class T>
-bool WholeTables(std::span<const TEvItemT<T>> tvs, std::span<const TEvItemT<T>> avs,
-                 std::span<const TEvItemT<T>> isos) {
-    return tvs.size() == TvCount && avs.size() == AvCount && isos.size() == IsoCount;
-}
 // tv + av in tenths, from the tables' decimal figures.
 inline int PairTenths(std::size_t t, std::size_t a) {
     return evtables_detail::TvTenths[t].Ev + evtables_detail::AvTenths[a].Ev;
+}
+
+// Calls visit(t, a, tenths) for every pair at the ISO speed, in the order
+// the rows are shown, with its sum in tenths; false, and no call, when the
+// tables are not whole or iso is outside its table.
+template <class T, class F>
+bool ForEachPair(std::span<const TEvItemT<T>> tvs, std::span<const TEvItemT<T>> avs,
+                 std::span<const TEvItemT<T>> isos, int iso, F visit) {
+    if (tvs.size() != TvCount || avs.size() != AvCount || isos.size() != IsoCount || iso < 0 || iso >= IsoCount)
+        return false;
+    const int isoTenths = evtables_detail::IsoTenths[iso].Ev;
+    for (std::size_t a = 0; a < avs.size(); ++a)
+        for (std::size_t t = tvs.size(); t-- > 0;) visit(t, a, PairTenths(t, a) + isoTenths);
+    return true;
 }
 }  // namespace equivalents_detail
 
@@ -92,15 +100,11 @@ template <class T>
 void PairsNearTarget(std::span<const TEvItemT<T>> tvs, std::span<const TEvItemT<T>> avs,
                      std::span<const TEvItemT<T>> isos, int iso, const TTargetEv& target,
                      std::vector<TEquivalentT<T>>& out) {
-    using namespace equivalents_detail;
     out.clear();
-    if (!WholeTables(tvs, avs, isos) || !Inside(iso, isos.size())) return;
-    const int isoTenths = evtables_detail::IsoTenths[iso].Ev;
-    const T& isoEv = isos[std::size_t(iso)].Ev;
-    for (std::size_t a = 0; a < avs.size(); ++a)
-        for (std::size_t t = tvs.size(); t-- > 0;)
-            if (target.Within(PairTenths(t, a) + isoTenths))
-                out.push_back({int(t), int(a), ExposureSumOf(tvs[t].Ev, avs[a].Ev, isoEv)});
+    equivalents_detail::ForEachPair<T>(tvs, avs, isos, iso, [&](std::size_t t, std::size_t a, int tenths) {
+        if (target.Within(tenths))
+            out.push_back({int(t), int(a), ExposureSumOf(tvs[t].Ev, avs[a].Ev, isos[std::size_t(iso)].Ev)});
+    });
 }
 
 // Where no pair lies within a sixth of a stop of the target: the pairs of
@@ -110,37 +114,30 @@ template <class T>
 void NearestPairs(std::span<const TEvItemT<T>> tvs, std::span<const TEvItemT<T>> avs,
                   std::span<const TEvItemT<T>> isos, int iso, const TTargetEv& target,
                   std::vector<TEquivalentT<T>>& out) {
-    using namespace equivalents_detail;
     out.clear();
-    if (!WholeTables(tvs, avs, isos) || !Inside(iso, isos.size())) return;
-    const int isoTenths = evtables_detail::IsoTenths[iso].Ev;
     bool haveBelow = false, haveAbove = false;
     int below = 0, above = 0;
-    for (std::size_t a = 0; a < avs.size(); ++a)
-        for (std::size_t t = 0; t < tvs.size(); ++t) {
-            const int s = PairTenths(t, a) + isoTenths;
-            if (s < target.Lo && (!haveBelow || s > below)) {
-                below = s;
-                haveBelow = true;
-            }
-            if (s > target.Hi && (!haveAbove || s < above)) {
-                above = s;
-                haveAbove = true;
-            }
+    const bool whole = equivalents_detail::ForEachPair<T>(tvs, avs, isos, iso, [&](std::size_t, std::size_t, int s) {
+        if (s < target.Lo && (!haveBelow || s > below)) {
+            below = s;
+            haveBelow = true;
         }
+        if (s > target.Hi && (!haveAbove || s < above)) {
+            above = s;
+            haveAbove = true;
+        }
+    });
+    if (!whole) return;
     if (haveBelow && haveAbove) {
         // Against the point half-way between them, in twentieths.
         const int side = target.CompareTwentieths(below + above);
         haveBelow = side <= 0;
         haveAbove = side >= 0;
     }
-    const T& isoEv = isos[std::size_t(iso)].Ev;
-    for (std::size_t a = 0; a < avs.size(); ++a)
-        for (std::size_t t = tvs.size(); t-- > 0;) {
-            const int s = PairTenths(t, a) + isoTenths;
-            if ((haveBelow && s == below) || (haveAbove && s == above))
-                out.push_back({int(t), int(a), ExposureSumOf(tvs[t].Ev, avs[a].Ev, isoEv)});
-        }
+    equivalents_detail::ForEachPair<T>(tvs, avs, isos, iso, [&](std::size_t t, std::size_t a, int s) {
+        if ((haveBelow && s == below) || (haveAbove && s == above))
+            out.push_back({int(t), int(a), ExposureSumOf(tvs[t].Ev, avs[a].Ev, isos[std::size_t(iso)].Ev)});
+    });
 }
 
 // The same from the global tables; SetEvTables() must have run.

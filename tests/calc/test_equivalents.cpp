@@ -66,14 +66,20 @@ const EquivalentsCase kEquivalentsCases[] = {
 
 void PrintTo(const EquivalentsCase& c, std::ostream* os) { *os << c.name; }
 
+// Pairs as rows read: aperture, shutter speed, EV.
 template <class T>
-std::vector<std::string> Rows(const EquivalentsCase& c) {
-    const EvTablesT<T> tables = Filled<T>();
+std::vector<std::string> RowTexts(const EvTablesT<T>& tables, const std::vector<TEquivalentT<T>>& pairs) {
     std::vector<std::string> rows;
-    for (const TEquivalentT<T>& e : EquivalentExposuresOf(tables, c.tv, c.av, c.iso))
+    for (const TEquivalentT<T>& e : pairs)
         rows.push_back(AvListText(tables.Av[std::size_t(e.Av)], ".") + " " + TvListText(tables.Tv[std::size_t(e.Tv)]) +
                        " " + EvCaption(e.Sum, "."));
     return rows;
+}
+
+template <class T>
+std::vector<std::string> Rows(const EquivalentsCase& c) {
+    const EvTablesT<T> tables = Filled<T>();
+    return RowTexts(tables, EquivalentExposuresOf(tables, c.tv, c.av, c.iso));
 }
 
 class Equivalents : public ::testing::TestWithParam<EquivalentsCase> {};
@@ -123,17 +129,13 @@ TEST(Equivalents, AgreeWithTheDecimalFiguresForEverySetting) {
     }
 }
 
-// The pairs for a target, as rows read: aperture, shutter speed, EV.
+// The pairs for a target, as rows read.
 template <class T>
 std::vector<std::string> TargetRows(const TTargetEv& target, int iso) {
     const EvTablesT<T> tables = Filled<T>();
     std::vector<TEquivalentT<T>> found{{1, 2, T(3)}};
     PairsNearTarget<T>(tables.Tv, tables.Av, tables.Iso, iso, target, found);
-    std::vector<std::string> rows;
-    for (const TEquivalentT<T>& e : found)
-        rows.push_back(AvListText(tables.Av[std::size_t(e.Av)], ".") + " " + TvListText(tables.Tv[std::size_t(e.Tv)]) +
-                       " " + EvCaption(e.Sum, "."));
-    return rows;
+    return RowTexts(tables, found);
 }
 
 TTargetEv Reading(const char* text, TMeterConstants constants = {}) {
@@ -190,10 +192,8 @@ TEST(TargetPairs, TheExamples) {
     const auto has = [](const std::vector<std::string>& rows, const std::string& row) {
         return std::find(rows.begin(), rows.end(), row) != rows.end();
     };
-    std::vector<std::string> current;
-    for (const TEquivalent& e : EquivalentExposuresOf(Filled<Extended>(), 27, 14, kIso100))
-        current.push_back(AvListText(Filled<Extended>().Av[std::size_t(e.Av)], ".") + " " +
-                          TvListText(Filled<Extended>().Tv[std::size_t(e.Tv)]) + " " + EvCaption(e.Sum, "."));
+    const EvTablesT<Extended> tables = Filled<Extended>();
+    const std::vector<std::string> current = RowTexts(tables, EquivalentExposuresOf(tables, 27, 14, kIso100));
     EXPECT_EQ(TargetRows<Extended>(Reading("40960 lux"), kIso100), current);
     EXPECT_EQ(TargetRows<Extended>(Reading("2048 cd/m2"), kIso100), current);
     EXPECT_EQ(TargetRows<Extended>(Reading("EV 14"), kIso100), current);
@@ -258,11 +258,7 @@ TEST(TargetPairs, TheNearestWhereNoneIsNear) {
     const auto nearest = [&](const TTargetEv& target, int iso) {
         std::vector<TEquivalent> found{{1, 2, 3}};
         NearestPairs<Extended>(tables.Tv, tables.Av, tables.Iso, iso, target, found);
-        std::vector<std::string> rows;
-        for (const TEquivalent& e : found)
-            rows.push_back(AvListText(tables.Av[std::size_t(e.Av)], ".") + " " +
-                           TvListText(tables.Tv[std::size_t(e.Tv)]) + " " + EvCaption(e.Sum, "."));
-        return rows;
+        return RowTexts(tables, found);
     };
     using Rows = std::vector<std::string>;
     // Below the darkest and above the brightest sum at ISO 100.
