@@ -339,6 +339,14 @@ TEquivalentsWindow::TEquivalentsWindow(TForm* owner, TExposureSource* source)
     resize(width, owner->height());
 }
 
+TEquivalentsWindow::~TEquivalentsWindow() { Dismissed(); }
+
+void TEquivalentsWindow::Dismissed() {
+    // The reading's field, if it has the focus, finishes its editing as the
+    // window goes with the main window: nothing is left to apply it to.
+    FLightField->disconnect(this);
+}
+
 TEquivalentsWindow::TTargetKind TEquivalentsWindow::TargetKind() const {
     return TTargetKind(std::max(FTargetChoice->currentIndex(), 0));
 }
@@ -553,13 +561,20 @@ bool TEquivalentsWindow::eventFilter(QObject* watched, QEvent* event) {
     // Tabbed to, a text field selects its text, and so tells assistive
     // technology of its cursor before the toolkit tells that it has the
     // focus: Orca 43 then follows the cursor there without a word. The field
-    // takes the focus as if otherwise given, and its text is selected next.
+    // takes the focus as if otherwise given, and its text is selected next,
+    // unless a key typed meanwhile has changed it.
     if (watched == FLightField && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) {
             QFocusEvent quiet(QEvent::FocusIn, Qt::OtherFocusReason);
             QCoreApplication::sendEvent(FLightField, &quiet);
-            QMetaObject::invokeMethod(FLightField, &QLineEdit::selectAll, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                FLightField,
+                [field = FLightField, text = FLightField->text(), cursor = FLightField->cursorPosition()] {
+                    if (field->hasFocus() && field->text() == text && field->cursorPosition() == cursor)
+                        field->selectAll();
+                },
+                Qt::QueuedConnection);
             return true;
         }
     }

@@ -62,6 +62,7 @@ public:
 
     // Follows the source's setting from now on; shown by the caller.
     TEquivalentsWindow(TForm* owner, TExposureSource* source);
+    ~TEquivalentsWindow() override;
 
     QTableView* Table() const { return FTable; }
     TEquivalentsModel* Model() const { return FModel; }
@@ -93,6 +94,7 @@ public:
 
 protected:
     void FollowSetting() override { Rebuild(); }
+    void Dismissed() override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

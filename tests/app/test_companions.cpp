@@ -582,6 +582,30 @@ TEST_F(Companions, EquivalentsControlsAreNamedAndReachedByTab) {
     EXPECT_EQ(LabelName(w->LightField()), "Reading:");
 }
 
+// Tabbed to, the reading's field selects its text to be typed over, once
+// it has the focus; a key typed before that loses nothing.
+TEST_F(Companions, EquivalentsReadingTabbedToIsSelected) {
+    TEquivalentsWindow* w = OpenEquivalents();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkLight);
+    Read(w, "2000 lux");
+    w->TargetChoice()->setFocus();
+    QTest::keyClick(w->TargetChoice(), Qt::Key_Tab);
+    ASSERT_TRUE(w->LightField()->hasFocus());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(w->LightField()->selectedText(), "2000 lux");
+    QTest::keyClicks(w->LightField(), "40960 lux");
+    EXPECT_EQ(w->LightField()->text(), "40960 lux");
+    // Typed at once, before the field has selected anything.
+    w->TargetChoice()->setFocus();
+    QTest::keyClick(w->TargetChoice(), Qt::Key_Tab);
+    QTest::keyClick(w->LightField(), Qt::Key_Backspace);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(w->LightField()->text(), "40960 lu");
+    EXPECT_EQ(w->LightField()->selectedText(), "");
+}
+
 // In Japanese: the target's line and what is said, with the scenes as
 // they are.
 TEST_F(Companions, EquivalentsInJapanese) {
