@@ -96,6 +96,42 @@ void BM_ChoiceWithEquivalentsOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ChoiceWithEquivalentsOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// With the equivalent exposures open, a new target chosen: the scenes in
+// turn (their EVs, their pairs found and their texts made, the lines set
+// and the table laid out), or a reading typed (read, turned into an EV,
+// and its pairs found); with the table repainted where asked.
+void BM_NewTargetInEquivalents(benchmark::State& state) {
+    QString error;
+    std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);
+    form->show();
+    TMainMenu* menu = form->findChild<TMainMenu*>();
+    menu->ShowEquivalents();
+    TEquivalentsWindow* w = menu->Equivalents();
+    const bool scene = state.range(0) == 0;
+    w->TargetChoice()->setCurrentIndex(scene ? TEquivalentsWindow::tkScene : TEquivalentsWindow::tkLight);
+    QApplication::processEvents();
+    QWidget* table = w->Table()->viewport();
+    const QString readings[] = {QStringLiteral("2000 lux"), QStringLiteral("250 cd/m2"), QStringLiteral("EV 11.3")};
+    int i = 0;
+    for (auto _ : state) {
+        if (scene) {
+            w->SceneChoice()->setCurrentIndex(i % SceneCount);
+        } else {
+            w->LightField()->setText(readings[i % 3]);
+            w->ApplyLight();
+        }
+        if (state.range(1)) table->repaint();
+        // What is told to a screen reader waits for the event loop.
+        if (++i % 1000 == 0) {
+            state.PauseTiming();
+            QCoreApplication::sendPostedEvents();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel(std::string(scene ? "a scene" : "a reading") + (state.range(1) ? ", repainted" : ""));
+}
+BENCHMARK(BM_NewTargetInEquivalents)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
 // With the long exposure open: a choice in the shutter-speed list, the
 // window's recomputation, and the long exposure worked out anew for three
 // stacked filters of each kind (a factor, a density, stops) and a film's

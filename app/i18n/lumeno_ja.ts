@@ -183,6 +183,169 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
         <extracomment>%1 an aperture (F8.0), %2 a shutter speed (1/250), %3 the result as the main window shows it (EV 14.0), %4 its scene</extracomment>
         <translation>%1、%2：%3、%4</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a run of ISO speeds: 200 to 51200</extracomment>
+        <translation>%1〜%2</translation>
+    </message>
+    <message>
+        <source>Not a meter reading: type 2000 lux, 250 cd/m² or EV 11</source>
+        <translation>測定値として読めません。2000 lux、250 cd/m²、EV 11 のように入力してください</translation>
+    </message>
+    <message>
+        <source>A light is more than 0 lux or 0 cd/m²</source>
+        <translation>照度・輝度は 0 より大きい値です</translation>
+    </message>
+    <message>
+        <source>Digits are grouped in threes: 40,960 lux</source>
+        <translation>桁区切りのカンマは 3 桁ごとです（40,960 lux）</translation>
+    </message>
+    <message>
+        <source>Decimals follow &quot;%1&quot;, and digits are not grouped</source>
+        <extracomment>%1 the locale&apos;s decimal separator</extracomment>
+        <translation>小数点は「%1」で、桁区切りは使えません</translation>
+    </message>
+    <message>
+        <source>At most %1 digits</source>
+        <translation>数字は %1 桁までです</translation>
+    </message>
+    <message>
+        <source>An EV is from -%1 to %1</source>
+        <translation>EV は -%1 から %1 までです</translation>
+    </message>
+    <message>
+        <source>%1: %2 (ISO 100 reference)</source>
+        <extracomment>%1 a scene (晴れ) or a meter&apos;s reading (2000 lux), %2 its exposure value (EV 14.5)</extracomment>
+        <translation>%1：%2（ISO 100 基準）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>what a screen reader says of a target: %1 a scene or a reading, %2 its exposure value</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>C = %1: E = %2 × 2^EV lux on the subject
+K = %3: L = %4 × 2^EV cd/m² from it</source>
+        <extracomment>the calibration constants: C = 250: E = 2.5 × 2^EV lux, K = 12.5: L = 0.125 × 2^EV cd/m²</extracomment>
+        <translation>C = %1：被写体の照度 E = %2 × 2^EV lx
+K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
+    </message>
+    <message>
+        <source>Current setting</source>
+        <translation>現在の設定</translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation>シーン</translation>
+    </message>
+    <message>
+        <source>A measured light</source>
+        <translation>露出計の測定値</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <translation>基準(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>シーン</translation>
+    </message>
+    <message>
+        <source>&amp;Scene:</source>
+        <translation>シーン(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Meter reading</source>
+        <translation>測定値</translation>
+    </message>
+    <message>
+        <source>2000 lux</source>
+        <translation>2000 lux</translation>
+    </message>
+    <message>
+        <source>Incident-light constant C</source>
+        <translation>入射光式の校正定数 C</translation>
+    </message>
+    <message>
+        <source>Reflected-light constant K</source>
+        <translation>反射光式の校正定数 K</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>測定値(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>What a meter reads: the light on the subject (2000 lux), the light from it (250 cd/m²), or an EV at ISO 100 (EV 11)</source>
+        <translation>露出計の測定値：被写体の照度（2000 lux）、被写体の輝度（250 cd/m²）、または ISO 100 の EV（EV 11）</translation>
+    </message>
+    <message>
+        <source>%1 (ISO 100 reference): about %2 lux on the subject, or %3 cd/m² from it</source>
+        <extracomment>%1 the exposure value (EV 14.0), %2 the illuminance in lux (41000), %3 the luminance in cd/m² (2000)</extracomment>
+        <translation>%1（ISO 100 基準）：被写体の照度 約 %2 lx、輝度 約 %3 cd/m²</translation>
+    </message>
+    <message>
+        <source>Type what a meter reads: 2000 lux, 250 cd/m² or EV 11</source>
+        <translation>露出計の測定値を入力してください（2000 lux、250 cd/m²、EV 11 など）</translation>
+    </message>
+    <message>
+        <source>%1 (ISO 100 reference)</source>
+        <extracomment>%1 an exposure value (EV 11.0)</extracomment>
+        <translation>%1（ISO 100 基準）</translation>
+    </message>
+    <message>
+        <source>Out of reach at ISO %1, whose lowest sum is %2.</source>
+        <extracomment>%1 an ISO speed (100), %2 its lowest exposure sum (EV 1.0)</extracomment>
+        <translation>ISO %1 では届きません（最も低い組み合わせでも %2）。</translation>
+    </message>
+    <message>
+        <source>Out of reach at ISO %1, whose highest sum is %2.</source>
+        <extracomment>%1 an ISO speed (25600), %2 its highest exposure sum (EV 14.0)</extracomment>
+        <translation>ISO %1 では届きません（最も高い組み合わせでも %2）。</translation>
+    </message>
+    <message>
+        <source>Out of reach at ISO %1.</source>
+        <translation>ISO %1 では届きません。</translation>
+    </message>
+    <message>
+        <source>%1 Reached at ISO %2.</source>
+        <extracomment>%1 why a scene is out of reach, %2 the ISO speeds that reach it (140, 200 to 51200)</extracomment>
+        <translation>%1ISO %2 なら届きます。</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>a pair and its sum: F1.4 1/1, EV 1.0</extracomment>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>No pair within a sixth of a stop at ISO %1. The nearest: %2.</source>
+        <extracomment>%1 an ISO speed, %2 the nearest pairs (F1.4 1/1, EV 1.0)</extracomment>
+        <translation>ISO %1 では 1/6 段以内の組み合わせがありません。最も近いもの：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n 通り</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>what a screen reader is told of a new target: %1 the target (晴れ: EV 14.5), %2 the count of pairs or why there are none</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard: %1</source>
+        <translation>クリップボードにコピーしました：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>runs</comment>
+        <extracomment>between runs of ISO speeds: 140, 200 to 51200</extracomment>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>TLongExposureWindow</name>

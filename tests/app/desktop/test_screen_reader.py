@@ -339,13 +339,39 @@ class WhatOrcaSpeaks(unittest.TestCase):
         # The table opens at the current pair, which is marked. Orca speaks
         # the mark after the whole row or after the cell with the focus,
         # depending on its version, so the mark's place is not asserted.
-        # Orca 51 reads the table's heading first, which names the EV too.
+        # With the dialog it reads the line at its top: the setting's EV and
+        # the light it stands for. Orca 51 reads the table's heading too,
+        # which names the EV again.
         mark = self.key('Return')
-        self.step('Enter', mark, ['Equivalent exposures dialog', 'F5.6', '1/500', 'EV 14.0'], repeated=['EV 14.0'])
+        self.step('Enter', mark, ['Equivalent exposures dialog', 'EV 14.0 (ISO 100 reference): about 41000 lux',
+                                  'F5.6', '1/500', 'EV 14.0'], repeated=['EV 14.0'])
         self.step('Enter, the mark', mark, ['Equivalent exposures dialog', 'current setting'])
         self.step('Down in the table', self.key('Down'), ['F6.3', '1/400', 'EV 14.0'])
         # Chosen, as a choice in a list is: the new setting and its result.
         self.step('Enter on the row', self.key('Return'), ['F6.3, 1/400: EV 14.0, sunny'])
+
+    def test_the_target_of_the_equivalents_is_spoken(self):
+        self.step('start', self.start('C.UTF-8'), START)
+        self.step('Ctrl+E', self.key('ctrl+e'), ['Equivalent exposures dialog', 'about 41000 lux', 'F5.6', '1/500'])
+        # The target, then a scene: said with the pairs it has. Where the
+        # locale is not Japanese, the scene by its gloss. (Orca 43 finds no
+        # choice in a Qt 6.4 list to choose from, and says none.)
+        self.step('Alt+T', self.key('alt+t'), ['Target'])
+        self.step('Down to a scene', self.key('Down'), ['sunny: EV 14.5, 29 pairs'])
+        self.step('Tab to the scene', self.key('Tab'), ['Scene'])
+        self.step('Down in the scenes', self.key('Down'), ['clear sky: EV 15.5, 24 pairs'])
+        # A measured light: what to type, then what it is.
+        self.step('Alt+T', self.key('alt+t'), ['Target'])
+        self.step('Down to a light', self.key('Down'), ['Type what a meter reads: 2000 lux, 250 cd/m² or EV 11'])
+        self.step('Tab to the reading', self.key('Tab'), ['Reading'])
+        self.session.type('40960 lux')
+        self.step('Enter', self.key('Return'), ['40960 lux: EV 14.0, 30 pairs'])
+
+    def test_in_a_japanese_locale_the_target_is_spoken_in_japanese(self):
+        self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00 frame', 'ISO感度', '100'])
+        self.step('Ctrl+E', self.key('ctrl+e'), ['同じ露出になる組み合わせ dialog', 'F5.6'])
+        self.step('Alt+T', self.key('alt+t'), ['基準：'])
+        self.step('Down to a scene', self.key('Down'), ['晴れ：EV 14.5、29 通り'])
 
     def test_the_long_exposure_time_is_spoken(self):
         self.step('start', self.start('C.UTF-8'), START)
