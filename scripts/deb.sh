@@ -24,18 +24,8 @@ esac
 if ! (cd "$root" && dpkg-checkbuilddeps "${profiles[@]}" >/dev/null 2>&1); then
   "$root/scripts/ensure-deps.sh" deb
   if ! (cd "$root" && dpkg-checkbuilddeps "${profiles[@]}" 2>/dev/null); then
-    if [ "$(id -u)" -eq 0 ]; then
-      as_root=()
-    elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-      as_root=(sudo -n)
-    else
-      echo "lumeno: the Build-Depends are missing; install them with: sudo apt-get build-dep ${profiles[*]} $root" >&2
-      exit 1
-    fi
-    echo "lumeno: installing the Build-Depends of debian/control"
-    export DEBIAN_FRONTEND=noninteractive
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" apt-get build-dep -y -qq --no-install-recommends "${profiles[@]}" "$root"
+    . "$root/scripts/apt-as-root.sh"
+    apt_as_root "the Build-Depends of debian/control" build-dep "${profiles[@]}" "$root"
   fi
 fi
 
