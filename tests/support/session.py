@@ -10,12 +10,16 @@ generous enough for a machine busy with other work.
 """
 import ctypes
 import os
+import re
 import select
 import shutil
 import subprocess
 import sys
+import tarfile
 import tempfile
 import time
+import unittest
+import weakref
 
 from Xlib import X, XK, Xatom, display, error
 from Xlib.ext import xtest
@@ -25,6 +29,8 @@ from contained import PR_SET_CHILD_SUBREAPER, children
 import runner
 
 PROGRAM = os.environ.get('LUMENO_PROGRAM', '')
+# The Debian package that PROGRAM was unpacked from, where it was.
+PACKAGE = os.environ.get('LUMENO_PACKAGE', '')
 TITLE = 'Lumeno  Ver1.00'
 BUS_LAUNCHER = '/usr/libexec/at-spi-bus-launcher'
 X_SOCKETS = '/tmp/.X11-unix'
@@ -36,7 +42,8 @@ PACKAGES = {'Xvfb': 'xvfb', 'weston': 'weston', 'Xwayland': 'xwayland', BUS_LAUN
             'dbus-send': 'dbus', '/usr/bin/orca': 'orca', 'speech-dispatcher': 'speech-dispatcher',
             'xdotool': 'xdotool', 'xclip': 'xclip', 'openbox': 'openbox', 'fluxbox': 'fluxbox', 'fvwm': 'fvwm',
             'awesome': 'awesome', 'i3': 'i3-wm', 'icewm': 'icewm', 'xfwm4': 'xfwm4', 'marco': 'marco',
-            'metacity': 'metacity', 'mutter': 'mutter', 'kwin_x11': 'kwin-x11'}
+            'metacity': 'metacity', 'mutter': 'mutter', 'kwin_x11': 'kwin-x11',
+            'readelf': 'binutils', 'dpkg-deb': 'dpkg'}
 
 
 def need(*programs):
@@ -522,6 +529,23 @@ def accessible_application(pid):
     return None
 
 
+class OnAccessibilityBus(unittest.TestCase):
+    """Tests that share one display with openbox and the AT-SPI bus
+    (accessible_session, in self.session). pyatspi connects to the bus when
+    it is first imported: it is imported once the bus is up, and becomes the
+    test module's global pyatspi."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.session = accessible_session()
+        import pyatspi
+        sys.modules[cls.__module__].pyatspi = pyatspi
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+
 def accessible_session():
     """An X display with the openbox window manager and the AT-SPI bus
     launcher, for a test that runs under a session bus of its own; the
@@ -582,16 +606,74 @@ class WestonSession:
         self.close()
 
 
+# What read_until has read of each stream beyond the lines it gave.
+_unread = weakref.WeakKeyDictionary()
+
+
 def read_until(stream, condition, timeout=BOUND, what='a line'):
-    """Reads lines of a program's output until one satisfies condition."""
+    """Reads lines of a program's output (a pipe) as they come until one
+    satisfies condition, which it returns. The pipe is read directly, not
+    through the stream's buffer, so that lines that came together are not
+    held there while a wait looks for more; what came after the line is
+    kept for the next call."""
     end = time.monotonic() + timeout
+    fd = stream.fileno()
     while True:
-        ready, _, _ = select.select([stream], [], [], max(0.0, end - time.monotonic()))
-        line = stream.readline() if ready else ''
-        if not line:
-            raise AssertionError('no %s in the output' % what)
+        data = _unread.get(stream, b'')
+        while b'\n' not in data:
+            ready, _, _ = select.select([fd], [], [], max(0.0, end - time.monotonic()))
+            chunk = os.read(fd, 65536) if ready else b''
+            if not chunk:
+                _unread[stream] = data
+                raise AssertionError('no %s in the output' % what)
+            data += chunk
+        line, _, _unread[stream] = data.partition(b'\n')
+        line = line.decode(errors='replace') + '\n'
         if condition(line):
             return line
+
+
+def build_id(program):
+    """The GNU build id of an ELF file, as readelf shows it."""
+    need('readelf')
+    notes = subprocess.run(['readelf', '--notes', program], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                           text=True).stdout
+    found = re.search(r'Build ID: ([0-9a-f]+)', notes)
+    if not found:
+        raise AssertionError('no build id in %s: %s' % (program, notes))
+    return found.group(1)
+
+
+def packaged_build_id(package, path='./usr/bin/lumeno'):
+    """The build id of a program in a Debian package, read from the
+    package itself."""
+    need('dpkg-deb')
+    with tempfile.TemporaryDirectory(prefix='lumeno-package-') as scratch:
+        archive = os.path.join(scratch, 'data.tar')
+        with open(archive, 'wb') as f:
+            subprocess.run(['dpkg-deb', '--fsys-tarfile', package], stdout=f, check=True)
+        with tarfile.open(archive) as tar:
+            try:
+                member = tar.extractfile(path)
+            except KeyError:
+                member = None
+            if member is None:
+                raise AssertionError('no program %s in %s' % (path, package))
+            program = os.path.join(scratch, 'program')
+            with open(program, 'wb') as f:
+                shutil.copyfileobj(member, f)
+        return build_id(program)
+
+
+def check_program():
+    """Where the program comes from a package (LUMENO_PACKAGE), fails
+    unless it is that package's: the same GNU build id."""
+    if not PACKAGE:
+        return
+    started, packaged = build_id(PROGRAM), packaged_build_id(PACKAGE)
+    if started != packaged:
+        raise SystemExit('%s (build id %s) is not the program of %s (build id %s)'
+                         % (PROGRAM, started, PACKAGE, packaged))
 
 
 def main(**kwargs):
@@ -599,6 +681,7 @@ def main(**kwargs):
     names; a skipped test does not pass (runner.main)."""
     if not PROGRAM:
         raise SystemExit('set LUMENO_PROGRAM to the program to test')
+    check_program()
     runner.main(**kwargs)
 
 

@@ -6,11 +6,10 @@ extension as a user's mouse would."""
 import contextlib
 import os
 import sys
-import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
 from opener import StandInOpener  # noqa: E402
-from session import TITLE, accessible_application, accessible_session, main, wait_for  # noqa: E402
+from session import TITLE, OnAccessibilityBus, accessible_application, main, wait_for  # noqa: E402
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
 HOME_PAGE = "Lumeno's home page"  # the link's name: what it opens
@@ -19,21 +18,12 @@ EQUIVALENTS = 'Equivalent exposures'
 # a list by its heading).
 HEADINGS = {'ISO': ('ISO speed', 'ISO speed'), 'AV': ('Aperture', 'AV, Aperture'),
             'TV': ('Shutter speed', 'TV, Shutter speed')}
+pyatspi = None  # imported once the accessibility bus is up (OnAccessibilityBus)
 
 
-class ScreenReaderView(unittest.TestCase):
+class ScreenReaderView(OnAccessibilityBus):
     """One display and bus for all; a fresh program and opener for each
     test, so that each can run alone and in any order."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.session = accessible_session()
-        global pyatspi
-        import pyatspi  # connects to the bus now that it is there
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
 
     def setUp(self):
         # Stands in for the desktop's opener: records what it is asked to open.

@@ -8,55 +8,17 @@ under a session bus of its own (tests/support/contained.py --session-bus);
 dbus-monitor on that bus sees what the program asks of the notification
 service, whether a service answers or not."""
 import os
-import queue
 import subprocess
 import sys
-import threading
-import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
-from session import BOUND, TITLE, accessible_application, accessible_session, main, need, wait_for  # noqa: E402
+from session import TITLE, OnAccessibilityBus, accessible_application, main, need, read_until, wait_for  # noqa: E402
 
 LONG_EXPOSURE = 'Long exposure'
+pyatspi = None  # imported once the accessibility bus is up (OnAccessibilityBus)
 
 
-class Lines:
-    """A program's output, line by line, as it comes: read by a thread of
-    its own, so that lines that come together are not held in a buffer
-    while a wait looks for more."""
-
-    def __init__(self, stream):
-        self.lines = queue.Queue()
-        threading.Thread(target=self.read, args=(stream,), daemon=True).start()
-
-    def read(self, stream):
-        for line in stream:
-            self.lines.put(line)
-        self.lines.put(None)
-
-    def until(self, condition, what):
-        while True:
-            try:
-                line = self.lines.get(timeout=BOUND)
-            except queue.Empty:
-                line = None
-            if line is None:
-                raise AssertionError('no %s in the output' % what)
-            if condition(line):
-                return line
-
-
-class LongExposure(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.session = accessible_session()
-        global pyatspi
-        import pyatspi  # connects to the bus now that it is there
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
-
+class LongExposure(OnAccessibilityBus):
     def setUp(self):
         self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': 'C.UTF-8',
                                                'LC_ALL': 'C.UTF-8'})
@@ -203,9 +165,9 @@ class LongExposure(unittest.TestCase):
                                     "type='method_call',interface='org.freedesktop.Notifications'"],
                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.addCleanup(self.session.end, monitor)
-        output = Lines(monitor.stdout)
+        output = monitor.stdout
         # It has become a monitor once it says so by its first message.
-        output.until(lambda line: 'NameAcquired' in line or 'NameLost' in line, what='dbus-monitor ready')
+        read_until(output, lambda line: 'NameAcquired' in line or 'NameLost' in line, what='dbus-monitor ready')
         self.open_long_exposure()
         self.session.type('ND1000')
         self.keys('Return')
@@ -215,12 +177,12 @@ class LongExposure(unittest.TestCase):
         self.keys('Tab', 'Tab', 'Tab', 'Tab')
         wait_for(lambda: self.focused_name() == 'Start', what=lambda: 'the timer focused, in\n' + self.tree())
         self.keys('space')
-        output.until(lambda line: 'member=Notify' in line, what='the notification asked for')
+        read_until(output, lambda line: 'member=Notify' in line, what='the notification asked for')
         # Its arguments, one a line (the hints' entries over several), up
         # to the last, how long it shows.
         args = []
-        output.until(lambda line: args.append(' '.join(line.split())) or line.startswith('   int32'),
-                     what="the notification's arguments")
+        read_until(output, lambda line: args.append(' '.join(line.split())) or line.startswith('   int32'),
+                   what="the notification's arguments")
         self.assertEqual(args[0], 'string "Lumeno"')
         self.assertEqual(args[1], 'uint32 0')
         self.assertEqual(args[3], 'string "Exposure finished"', 'the summary')

@@ -30,7 +30,7 @@ import unittest
 
 from orca_logged import ORCA_COMMAND
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
-from session import XSession, accessible_session, main, need, wait_for  # noqa: E402
+from session import OnAccessibilityBus, XSession, main, need, wait_for  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # SPEECH OUTPUT: 'text' then, maybe, a voice's name, and the voice's settings
@@ -51,6 +51,7 @@ VERSION = re.compile(r' - ORCA: Launching version (\d+)')
 # What one Orca adds at the end of an utterance or a name and another leaves
 # out; inside a word ("F5.6", "1/8000", an address) it stays.
 EDGE_PUNCTUATION = '.,;:!?'
+pyatspi = None  # imported once the accessibility bus is up (OnAccessibilityBus)
 
 
 def words(text):
@@ -231,7 +232,7 @@ class HowPhrasesAreHeard(unittest.TestCase):
 START = ['Lumeno  Ver1.00', 'ISO speed', '100']
 
 
-class WhatOrcaSpeaks(unittest.TestCase):
+class WhatOrcaSpeaks(OnAccessibilityBus):
     """One display and accessibility bus for all; a fresh Orca and program
     for each test.
 
@@ -240,14 +241,6 @@ class WhatOrcaSpeaks(unittest.TestCase):
     A new program's object that it happens to keep at such an address is
     taken for dead as well, and Orca neither speaks it nor follows the focus
     to it. An Orca that has seen no program end has nothing to confuse."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.session = accessible_session()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.session.close()
 
     def setUp(self):
         self.orca = Orca(self.session)
@@ -409,7 +402,6 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     def click_row(self, list_name, row):
         """A click in the middle of the row, where AT-SPI says it is."""
-        import pyatspi  # the accessibility bus is up by now
         app = wait_for(lambda: next((a for a in pyatspi.Registry.getDesktop(0)
                                      if a is not None and a.get_process_id() == self.program.pid), None),
                        what='the program on the accessibility bus')
