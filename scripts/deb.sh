@@ -7,12 +7,18 @@
 # build makes, the package, its debug symbols package, the .buildinfo and
 # the .changes, and the build's log, goes into the output directory.
 #   deb.sh [OUTPUT_DIRECTORY]   (dist/ unless named)
-# DEB_BUILD_OPTIONS is passed on (nocheck: no unit tests at build time).
+# DEB_BUILD_OPTIONS is passed on (nocheck: no unit tests at build time),
+# with parallel=JOBS (every core unless set) where it names no parallel=N.
 # SOURCE_DATE_EPOCH, where unset, is the time of the source's last commit
 # (outside a git checkout, that of the newest debian/changelog entry).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(mkdir -p "${1:-$root/dist}" && cd "${1:-$root/dist}" && pwd)
+
+case " ${DEB_BUILD_OPTIONS:-} " in
+  *" parallel="*) ;;
+  *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=${JOBS:-$(nproc 2>/dev/null || echo 1)}" ;;
+esac
 
 # The Build-Depends, without those of the tests under nocheck.
 profiles=()

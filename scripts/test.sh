@@ -1,42 +1,44 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# make test: the shipped build (GCC, release flags and Debian's hardening,
-# every warning an error) with every test, in random order; then one clang
-# build with AddressSanitizer and UndefinedBehaviorSanitizer where every test
-# runs again and the layout reader is fuzzed for 45 seconds
-# (scripts/fuzz-layout.sh; FUZZ_SECONDS for another time), while the Debian
-# package is built as `make deb` builds it and checked (label packaging).
-# The time of each stage is printed at the end, also when one fails.
+# make test: the Debian package, built as `make deb` builds it
+# (scripts/deb.sh: dpkg-buildpackage with debian/, Debian's flags and
+# hardening) with every warning an error and the unit tests run at build
+# time; then the desktop, screen-reader and install tests on the package's
+# own files, unpacked with `dpkg-deb -x`, and the package check (label
+# packaging) on the package itself. Beside that, from the start, one clang
+# build with AddressSanitizer and UndefinedBehaviorSanitizer, which also
+# compiles the benchmarks; every test runs again in it while the layout
+# reader is fuzzed for 45 seconds (scripts/fuzz-layout.sh; FUZZ_SECONDS for
+# another time). The time of each stage is printed at the end, also when one
+# fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 export BUILD_DIR=$build JOBS=$jobs
+# The package, its files unpacked and the tree that tests them.
+case $build in
+  /*) package=$build-package ;;
+  *) package=$PWD/$build-package ;;
+esac
 
-took=()
-report() { [ ${#took[@]} -eq 0 ] || printf 'make test: %s\n' "${took[@]}"; }
+times=$(mktemp)
+report() {
+  [ -s "$times" ] && sed 's/^/make test: /' "$times"
+  rm -f "$times"
+}
 trap report EXIT
+# Runs a command (in the background, so that it fails as a command of its
+# own would under set -e) and notes how long it took.
 stage() {  # stage NAME COMMAND...
-  local name=$1 start=${EPOCHREALTIME/./}
+  local name=$1 start=${EPOCHREALTIME/./} status=0
   shift
-  "$@"
+  "$@" &
+  wait $! || status=$?
   local tenths=$(((${EPOCHREALTIME/./} - start) / 100000))
-  took+=("$(printf '%-26s %5d.%d s' "$name" $((tenths / 10)) $((tenths % 10)))")
-}
-
-build_shipped() {
-  scripts/configure.sh "$build" -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=ON -DLUMENO_BUILD_BENCHMARKS=ON \
-        -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
-  cmake --build "$build" -j "$jobs"
-}
-run_tests() {
-  scripts/run-tests.sh "$build" -LE packaging
-}
-# The package check builds the package anew with dpkg-buildpackage (without
-# its unit tests, which ran already): most of its time is a compiler's, so
-# it goes beside the stage where the fuzzer holds one core only.
-check_package() {
-  JOBS=1 scripts/run-tests.sh "$build" -L packaging
+  printf '%-34s %5d.%d s%s\n' "$name" $((tenths / 10)) $((tenths % 10)) \
+         "$([ $status -eq 0 ] || echo " (failed: $status)")" >> "$times"
+  return $status
 }
 
 # Runs two commands side by side, the second's output kept in a file and
@@ -48,7 +50,8 @@ beside() {  # beside LOG COMMAND1 -- COMMAND2...
   shift
   "$@" > "$log" 2>&1 &
   local other=$!
-  "${first[@]}" || status=$?
+  "${first[@]}" &
+  wait $! || status=$?
   if ! wait $other; then
     cat "$log" >&2
     status=1
@@ -56,13 +59,31 @@ beside() {  # beside LOG COMMAND1 -- COMMAND2...
   return $status
 }
 
-# The tests keep both cores busy, but not all the time: the next build, and
-# the fuzzing, fill the gaps. The tests hold under such load, as they must
-# on a user's busy machine.
-stage "packages" scripts/ensure-deps.sh test
-stage "build, GCC release" build_shipped
-stage "tests; clang build beside" beside "$build/clang-build.log" run_tests -- scripts/build-sanitized.sh
-sanitized_and_fuzzing() {
-  beside "$build-sanitized/fuzz.log" scripts/test-sanitized.sh -- scripts/fuzz-layout.sh
+# The package as `make deb` makes it, with the last commit's time, its
+# files unpacked, and a tree configured to test them: nothing is built there.
+package_built() {
+  rm -rf "$package/out" "$package/root"
+  env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS="parallel=$jobs" DEB_CXXFLAGS_APPEND=-Werror \
+      scripts/deb.sh "$package/out"
+  local deb
+  deb=$package/out/lumeno_$(dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
+  dpkg-deb -x "$deb" "$package/root"
+  scripts/configure.sh "$package" -DLUMENO_TEST_PROGRAM="$package/root/usr/bin/lumeno" \
+        -DLUMENO_TEST_PACKAGE="$deb"
 }
-stage "sanitizer tests; fuzzing; package" beside "$build/package.log" sanitized_and_fuzzing -- check_package
+the_package() {
+  stage "package: build, unit tests" package_built
+  stage "package: its tests" scripts/run-tests.sh "$package"
+}
+sanitized() {
+  stage "clang build" scripts/build-sanitized.sh
+  stage "sanitizer tests; fuzzing" beside "$build-sanitized/fuzz.log" scripts/test-sanitized.sh \
+        -- scripts/fuzz-layout.sh
+}
+
+# Two chains side by side from the start, each keeping both cores busy
+# where the other leaves one idle; the tests hold under that load, as they
+# must on a user's busy machine.
+stage "packages" scripts/ensure-deps.sh test
+mkdir -p "$build-sanitized"
+beside "$build-sanitized/make-test.log" the_package -- sanitized

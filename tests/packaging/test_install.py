@@ -1,11 +1,14 @@
 # SPDX-License-Identifier: MIT
-"""What `cmake --install` makes of a build, and the Debian package as `make
-deb` makes it (dpkg-buildpackage with debian/, here with nocheck: the unit
-tests ran in the build beside), checked as a desktop and a package manager
-would check them. Nothing is installed on the machine itself: everything
-goes into temporary directories.
+"""The Debian package as `make deb` makes it (dpkg-buildpackage with
+debian/, which installs with `cmake --install`), checked as a desktop and a
+package manager would check it: its files, unpacked with `dpkg-deb -x`, and
+the package itself with what its build left beside it (the debug symbols'
+package, the .buildinfo, the .changes and the build's log). Nothing is
+installed on the machine itself.
 
-Arguments: the build directory, the desktop entry's id and the source tree."""
+Arguments: the package, its program unpacked (ROOT/usr/bin/lumeno), the
+desktop entry's id, the source tree, and the manual page that the source
+makes (a configured tree's app/lumeno.1)."""
 import gzip
 import io
 import os
@@ -23,7 +26,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from session import XSession, wait_for  # noqa: E402
 import runner  # noqa: E402
 
-BUILD, APP_ID, SOURCE = sys.argv[1], sys.argv[2], sys.argv[3]
+PACKAGE, PROGRAM, APP_ID, SOURCE, MANUAL = sys.argv[1:6]
+PREFIX = os.path.dirname(os.path.dirname(PROGRAM))  # ROOT/usr
 SIZES = (16, 24, 32, 48, 64, 96, 128)
 XML_LANG = '{http://www.w3.org/XML/1998/namespace}lang'
 
@@ -51,6 +55,10 @@ def source_date_epoch():
     return int(commit.stdout.strip())
 
 
+def architecture():
+    return run('dpkg', '--print-architecture').stdout.strip()
+
+
 def run(*command, cwd=None):
     return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, cwd=cwd)
 
@@ -64,19 +72,10 @@ def png_size(path):
 
 
 class Installed(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.prefix = tempfile.mkdtemp(prefix='lumeno-prefix-')
-        result = run('cmake', '--install', BUILD, '--prefix', cls.prefix)
-        if result.returncode != 0:
-            raise AssertionError(result.stdout)
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.prefix, ignore_errors=True)
+    """The package's files, where `dpkg-deb -x` put them."""
 
     def path(self, *parts):
-        return os.path.join(self.prefix, *parts)
+        return os.path.join(PREFIX, *parts)
 
     def test_desktop_entry_validates_silently(self):
         entry = self.path('share', 'applications', APP_ID + '.desktop')
@@ -171,7 +170,7 @@ class Installed(unittest.TestCase):
         self.assertEqual(svg.getroot().get('viewBox'), '0 0 512 512')
 
     def test_manual_page_renders_without_warnings(self):
-        page = self.path('share', 'man', 'man1', 'lumeno.1')  # plain: packagers compress it
+        page = self.path('share', 'man', 'man1', 'lumeno.1.gz')
         # as lintian checks a manual page
         result = subprocess.run(['man', '--warnings', '-E', 'UTF-8', '-l', '-Tutf8', '-Z', page],
                                 env=dict(os.environ, MANROFFSEQ='', MANWIDTH='80'), capture_output=True)
@@ -191,10 +190,13 @@ class Installed(unittest.TestCase):
                      'Ctrl+C', 'Page Up', 'Home', 'NO WARRANTY', 'Lumeno 1.00'):
             self.assertIn(word, ' '.join(text.split()))
 
-    def test_nothing_else_is_installed(self):
-        # Debian's copyright and changelog files are the .deb's alone.
-        installed = sorted(os.path.relpath(os.path.join(d, f), self.prefix)
-                           for d, _, files in os.walk(self.prefix) for f in files)
+    def test_cmake_installs_nothing_else(self):
+        # What `cmake --install` put into the package in its build, as the
+        # build's log tells: the manual page plain (packagers compress it),
+        # and Debian's copyright and changelog files are the .deb's alone.
+        with open(os.path.join(os.path.dirname(PACKAGE), 'lumeno_1.00_%s.build' % architecture()),
+                  encoding='utf-8', errors='replace') as f:
+            installed = sorted(re.findall(r'^-- Installing: \S+/debian/lumeno/usr/(\S+)$', f.read(), re.MULTILINE))
         expected = sorted(['bin/lumeno', 'share/applications/%s.desktop' % APP_ID,
                            'share/man/man1/lumeno.1',
                            'share/metainfo/%s.metainfo.xml' % APP_ID,
@@ -208,7 +210,7 @@ class Installed(unittest.TestCase):
         elsewhere = tempfile.mkdtemp(prefix='lumeno-cwd-')
         try:
             with XSession(window_manager=False) as session:
-                process = subprocess.Popen([self.path('bin', 'lumeno')], cwd=elsewhere, env=session.env,
+                process = subprocess.Popen([PROGRAM], cwd=elsewhere, env=session.env,
                                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
                 session.programs.append(process)
                 client = session.wait_for_client()
@@ -221,28 +223,18 @@ class Installed(unittest.TestCase):
 class DebianPackage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.out = tempfile.mkdtemp(prefix='lumeno-deb-')
-        env = dict(os.environ, DEB_BUILD_OPTIONS='nocheck')
-        env.pop('SOURCE_DATE_EPOCH', None)
-        result = subprocess.run([os.path.join(SOURCE, 'scripts', 'deb.sh'), cls.out], env=env,
-                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        if result.returncode != 0:
-            raise AssertionError(result.stdout)
+        cls.out = os.path.dirname(PACKAGE)
         made = sorted(os.listdir(cls.out))
-        arch = run('dpkg', '--print-architecture').stdout.strip()
+        arch = architecture()
         expected = ['lumeno-dbgsym_1.00_%s.deb' % arch, 'lumeno_1.00_%s.build' % arch,
                     'lumeno_1.00_%s.buildinfo' % arch, 'lumeno_1.00_%s.changes' % arch, 'lumeno_1.00_%s.deb' % arch]
-        if made != sorted(expected):
-            raise AssertionError(made)
-        cls.deb = os.path.join(cls.out, 'lumeno_1.00_%s.deb' % arch)
+        if made != sorted(expected) or PACKAGE != os.path.join(cls.out, 'lumeno_1.00_%s.deb' % arch):
+            raise AssertionError((PACKAGE, made))
+        cls.deb = PACKAGE
         cls.dbgsym = os.path.join(cls.out, 'lumeno-dbgsym_1.00_%s.deb' % arch)
         cls.changes = os.path.join(cls.out, 'lumeno_1.00_%s.changes' % arch)
         with open(os.path.join(cls.out, 'lumeno_1.00_%s.build' % arch), encoding='utf-8', errors='replace') as f:
             cls.log = f.read()
-
-    @classmethod
-    def tearDownClass(cls):
-        shutil.rmtree(cls.out, ignore_errors=True)
 
     def field(self, name):
         return run('dpkg-deb', '-f', self.deb, name).stdout.strip()
@@ -277,7 +269,7 @@ class DebianPackage(unittest.TestCase):
         # Every compiler command of the build has dpkg-buildflags' flags,
         # and the project adds none of its own beside them (a second
         # _FORTIFY_SOURCE would be a redefinition).
-        commands = [line for line in self.log.splitlines() if re.search(r'/c\+\+ .* -c \S+\.cpp$', line)]
+        commands = [line for line in self.log.splitlines() if re.search(r'/c\+\+ .* -c \S+\.(cpp|cxx)$', line)]
         self.assertGreater(len(commands), 5)
         for command in commands:
             words = command.split()
@@ -337,7 +329,7 @@ class DebianPackage(unittest.TestCase):
         # compressed as Debian ships it: no name, no time
         manual = self.member('usr/share/man/man1/lumeno.1.gz')
         self.assertEqual(struct.unpack('<BBBBI', manual[:8]), (0x1f, 0x8b, 8, 0, 0))
-        with open(os.path.join(BUILD, 'app', 'lumeno.1'), 'rb') as f:
+        with open(MANUAL, 'rb') as f:
             self.assertEqual(gzip.decompress(manual), f.read())
 
     def test_every_time_in_the_package_is_the_sources(self):
