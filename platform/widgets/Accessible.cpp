@@ -5,6 +5,8 @@
 #include "platform/widgets/CustomLabel.h"
 #include "platform/widgets/Form.h"
 
+#include <QLocale>
+
 TLabelAccessible::TLabelAccessible(TCustomLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
 TCustomLabel* TLabelAccessible::Label() const { return static_cast<TCustomLabel*>(widget()); }
