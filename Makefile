@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The two set-up commands, `make run` and `make test`, and the other targets
-# (see README).
+# The two set-up commands, `make run` and `make test`, the quick loop `make
+# check`, and the other targets (see README).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 600
 
 export BUILD_DIR JOBS
 
-.PHONY: run build test deb fuzz tools-build bench bench-startup gallery screenshot reproducible test-arm64 clean
+.PHONY: run build test check deb fuzz tools-build bench bench-startup gallery screenshot reproducible test-arm64 clean
 
 # Only what the program needs: no test, benchmark or tool is built.
 build:
@@ -20,15 +20,27 @@ build:
 run: build
 	@scripts/run.sh $(BUILD_DIR)/app/lumeno $(ARGS)
 
-# The shipped build with every warning an error and every test, then the
-# whole suite again built by clang with the sanitizers, and the layout
-# reader fuzzed for 45 seconds in that same build.
+# The Debian package as `make deb` builds it, every warning an error and the
+# unit tests run at build time, then every other test on its files; beside
+# it, the whole suite again built by clang with the sanitizers, and the
+# layout reader fuzzed for 45 seconds in that same build.
 test:
 	@scripts/test.sh
 
+# For everyday work, not instead of `make test`: the unit tests, in a tree of
+# their own (build-check/) whose sources are compiled one by one, so that a
+# change to one file recompiles that file alone.
+check:
+	@scripts/ensure-deps.sh test
+	@scripts/configure.sh build-check -DCMAKE_BUILD_TYPE=Release -DLUMENO_BUILD_TESTS=ON \
+	       -DLUMENO_DESKTOP_TESTS=OFF -DLUMENO_BUILD_BENCHMARKS=OFF -DLUMENO_UNITY_BUILD=OFF $(CMAKE_ARGS)
+	@cmake --build build-check -j $(JOBS)
+	@scripts/run-tests.sh build-check -L unit
+
 # The Debian package, built by dpkg-buildpackage (debian/) from a clean copy
-# of the tree, the unit tests run during the build; the package, its debug
-# symbols, the .buildinfo and the .changes go into dist/.
+# of the tree, the unit tests run during the build, as `make test` builds
+# it; the package, its debug symbols, the .buildinfo and the .changes go
+# into dist/.
 deb:
 	@scripts/deb.sh dist
 
@@ -72,4 +84,4 @@ test-arm64:
 	@scripts/test-arm64.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitized $(BUILD_DIR)-arm64 dist
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-sanitized $(BUILD_DIR)-package $(BUILD_DIR)-arm64 build-check dist
