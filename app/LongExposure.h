@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The long-exposure window: what up to three stacked neutral-density
-// filters, and a film's reciprocity, make of the metered time (the main
+// filters, and the film's reciprocity, make of the metered time (the main
 // window's shutter speed, or one typed here), the speed to set on the
 // camera, and a timer that counts the exposure down. A companion of the
 // main window.
@@ -14,9 +14,9 @@
 
 #include "app/Companion.h"
 #include "calc/LongExposure.h"
+#include "calc/Reciprocity.h"
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,15 +68,21 @@ private:
     // The editing of a field has finished: every field is read again, and a
     // change is said.
     void FieldsEdited();
-    // Reads the metered time and the filters as their fields show them;
-    // whether any has changed.
+    // Reads the metered time, the filters and the film as their fields show
+    // them; whether any has changed.
     bool ReadFields();
-    // Works out the exposure from the metered time, the stack and the
-    // exponent, or shows why there is none.
+    // Works out the exposure from the metered time, the stack and the film,
+    // or shows why there is none.
     void Recompute();
-    // Tells a screen reader the time to give, or why there is none.
-    void TellTime();
+    // Tells a screen reader the time to give, or why there is none; after
+    // what changed, where that is given.
+    void TellTime(const QString& changed = QString());
     QString FilterNames() const;
+    // The film chosen: for another film, with the exponent last read, which
+    // counts only where it was taken.
+    TFilm ChosenFilm() const;
+    // What the notification at the count's end says.
+    QString NotificationBody() const;
     // The metered time as the window uses it: typed, or the main window's.
     QString MeteredText() const;
     // Gives the lines that change the room their longest texts need, so that
@@ -92,13 +98,23 @@ private:
     int FFollowedTv = -1;
     QLabel* FFollowing;
     std::array<TFilterRow, kFilterCount> FRows;
-    QDoubleSpinBox* FExponent;
     QLabel* FStops;
-    // The time, the camera's line and the film's, or in their place why
-    // there is no time.
+    // The film: chosen from the list, and for another film its exponent as
+    // it read when its editing last finished. Where its figures come from
+    // is said under the list.
+    QComboBox* FFilmList;
+    QString FFilmId;
+    QLabel* FExponentLabel;
+    QLineEdit* FExponentField;
+    QString FExponentText;
+    TExponentReading FExponentReading;
+    QLabel* FFilmSource;
+    // The time, the camera's line and the film's lines, or in their place
+    // why there is no time.
     QStackedWidget* FResult;
     QLabel* FTime;
-    QLabel* FFilm;
+    QLabel* FFilmTimes;
+    QLabel* FFilmNote;
     QLabel* FCamera;
     QLabel* FWarningIcon;
     QLabel* FRefusal;
@@ -112,6 +128,6 @@ private:
     TLongExposure FExposure;
     bool FHaveExposure = false;
     // What the count is of: the time as shown, and the metered time and
-    // filters.
-    QString FCountingText, FCountingOf;
+    // filters; and what the notification at its end says.
+    QString FCountingText, FCountingOf, FCountingBody;
 };

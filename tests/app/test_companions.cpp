@@ -11,15 +11,18 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+
+#include <algorithm>
 
 #include "app/Equivalents.h"
 #include "app/ExposureSource.h"
@@ -62,12 +65,20 @@ struct TLongExposureControls {
     }
     QComboBox* Filter(int i) const { return Find<QComboBox>(("filter" + std::to_string(i + 1)).c_str()); }
     QLineEdit* Metered() const { return Find<QLineEdit>("metered"); }
-    QDoubleSpinBox* Exponent() const { return Find<QDoubleSpinBox>("exponent"); }
-    QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
+    QComboBox* Film() const { return Find<QComboBox>("film"); }
+    QLineEdit* Exponent() const { return Find<QLineEdit>("exponent"); }
+    // A label's text as it reads: times and formulas are held on one line
+    // by no-break spaces and word joiners.
+    QString Text(const char* label) const {
+        return Find<QLabel>(label)->text().replace(QChar(0xA0), QLatin1Char(' ')).remove(QChar(0x2060));
+    }
     QString Time() const { return Text("time"); }
     QString Camera() const { return Text("camera"); }
     QString Stops() const { return Text("stops"); }
     QString Refusal() const { return Text("refusal"); }
+    QString FilmTimes() const { return Text("filmTimes"); }
+    QString FilmNote() const { return Text("filmNote"); }
+    QString Source() const { return Text("filmSource"); }
     QPushButton* Timer() const { return Find<QPushButton>("timer"); }
     QTimer* Ticker() const { return Find<QTimer>("ticker"); }
     TLongExposureWindow* Window;
@@ -142,6 +153,14 @@ protected:
             if (e.role == QAccessible::Notification) told << e.name;
         return told;
     }
+    // Chooses a film from the keyboard, as a user does in a closed list:
+    // Home, then Down to it, every film on the way chosen in turn.
+    static void Choose(QComboBox* list, const QString& film) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < list->count() && list->currentText() != film; ++i) QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentText(), film);
+    }
     // The label of a control, and the name assistive technology reads for
     // it.
     static QLabel* LabelOf(QWidget* control) {
@@ -167,6 +186,38 @@ protected:
     std::chrono::nanoseconds now = std::chrono::hours(100);
 };
 
+// The window's size once its layout has taken in what it shows.
+QSize SettledSize(QWidget* w) {
+    w->layout()->activate();
+    return w->size();
+}
+
+// The lines a word-wrapped label breaks its text into, as it reads.
+QStringList Lines(const QLabel* label) {
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << label->text()
+                     .mid(line.textStart(), line.textLength())
+                     .replace(QChar(0xA0), QLatin1Char(' '))
+                     .remove(QChar(0x2060))
+                     .trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Whether a line of the label holds the words whole.
+bool OnOneLine(const QLabel* label, const QString& words) {
+    const QStringList lines = Lines(label);
+    return std::any_of(lines.begin(), lines.end(), [&words](const QString& line) { return line.contains(words); });
+}
+
 // What the window told a screen reader by its notice.
 QStringList Notices(Heard& heard) {
     QStringList out;
@@ -187,7 +238,7 @@ TEST_F(Companions, TheTimeFollowsTheFiltersAndTheSetting) {
     EXPECT_EQ(c.Camera(), "set 2 s on the camera");
     // Its labels are spoken without their mnemonics.
     EXPECT_EQ(LabelName(c.Filter(0)), "Filter 1:");
-    EXPECT_EQ(LabelName(c.Exponent()), "Film reciprocity exponent:");
+    EXPECT_EQ(LabelName(c.Film()), "Film:");
     EXPECT_EQ(LabelName(c.Metered()), "Without filters:");
     Type(c.Filter(1), "ND8");
     EXPECT_EQ(c.Time(), "16 s");
@@ -299,7 +350,7 @@ TEST_F(Companions, AFilterIsPickedFromTheList) {
 TEST_F(Companions, AllThreeFieldsAreReadAtEveryEdit) {
     TLongExposureWindow* w = OpenLongExposure();
     const TLongExposureControls c(w);
-    const QSize size = w->size();
+    const QSize size = SettledSize(w);
     Type(c.Filter(0), "ND1000");
     Type(c.Filter(1), "20 stops");
     EXPECT_EQ(c.Stops(), "29.97 stops");
@@ -309,14 +360,14 @@ TEST_F(Companions, AllThreeFieldsAreReadAtEveryEdit) {
     EXPECT_EQ(c.Camera(), "");
     EXPECT_FALSE(c.Timer()->isEnabled());
     EXPECT_EQ(c.Timer()->toolTip(), "More than 30 stops in all");
-    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(SettledSize(w), size);
     Type(c.Filter(1), "10 stops");
     EXPECT_EQ(c.Refusal(), "");
     EXPECT_EQ(c.Stops(), "20.97 stops");
     EXPECT_EQ(c.Time(), "1 h 8 min 16 s");
     EXPECT_EQ(c.Camera(), "use Bulb");
     EXPECT_TRUE(c.Timer()->isEnabled());
-    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(SettledSize(w), size);
     // ND100000 + ND32000 is too much; the first then changed to ND1000.
     Type(c.Filter(1), "");
     Type(c.Filter(2), "");
@@ -352,6 +403,24 @@ TEST_F(Companions, EachChangeIsSaidOnce) {
     EXPECT_EQ(Notices(heard), QStringList{"10: type ND10 for a factor of 10, or 10 stops"});
     Type(c.Filter(1), "ND85");
     EXPECT_EQ(Notices(heard), QStringList{"17 s, 15 s on the camera is 0.2 stop short; or use Bulb"});
+    // A film chosen is said with its name, the time it needs, and what its
+    // maker says beside; each film passed on the way is said in turn.
+    Type(c.Filter(1), "");
+    Type(c.Filter(0), "ND500000");
+    heard.Clear();
+    Choose(c.Film(), "Kodak Tri-X 400");
+    const QStringList notices = Notices(heard);
+    ASSERT_EQ(notices.size(), 12);
+    EXPECT_EQ(notices.front(), "Ilford Pan F Plus, 2 h 42 min 52 s, use Bulb");
+    EXPECT_EQ(notices.back(),
+              "Kodak Tri-X 400, 8 h 0 min 0 s, use Bulb, develop 30 % less; beyond the maker's data (100 s)");
+    // Then once for another film, with why there is no time.
+    QTest::keyClick(c.Film(), Qt::Key_End);
+    EXPECT_EQ(Notices(heard), QStringList{"Other (exponent), Type the film's exponent p, such as 1.31"});
+    Type(c.Exponent(), "1.31");
+    EXPECT_EQ(Notices(heard), QStringList{"2 h 21 min 51 s, use Bulb"});
+    Type(c.Exponent(), "1.31");
+    EXPECT_EQ(Notices(heard), QStringList{});
 }
 
 // The speed to set, from the time as shown, so that the two agree.
@@ -431,22 +500,201 @@ TEST_F(Companions, AMeteredTimeOfAnyLength) {
     EXPECT_EQ(c.Text("countdown"), "Exposure finished: 1 h 6 min 40 s, 4 s with ND1000");
 }
 
-// A film's reciprocity, exactly: 1.2 and 3.0 at 1/160 with p 1.25 is
-// 312.5 s to the digit.
-TEST_F(Companions, FilmCorrectsTimesAboveASecond) {
+// A film from the list: the time it needs, both times, where its figures
+// come from, and what else its maker says.
+TEST_F(Companions, AFilmFromTheList) {
     TLongExposureWindow* w = OpenLongExposure();
     const TLongExposureControls c(w);
-    Type(c.Filter(1), "ND8");
-    EXPECT_EQ(c.Text("film"), "");
-    c.Exponent()->setValue(1.31);
+    // Digital whenever the window opens: no film lines.
+    EXPECT_EQ(c.Film()->currentText(), "Digital (no correction)");
+    EXPECT_FALSE(c.Exponent()->isVisible());
+    Type(c.Filter(0), "");
+    Type(c.Metered(), "16 s");
+    EXPECT_EQ(c.Time(), "16 s");
+    EXPECT_EQ(c.FilmTimes(), "");
+    EXPECT_EQ(c.Source(), "");
+    Choose(c.Film(), "Ilford HP5 Plus");
     EXPECT_EQ(c.Time(), "38 s");
-    EXPECT_EQ(c.Text("film"), "Metered 16 s, for the film 38 s");
+    EXPECT_EQ(c.Source(), "Ilford, reciprocity failure compensation: p = 1.31");
+    EXPECT_TRUE(c.Find<QLabel>("filmSource")->text().endsWith(QStringLiteral("p\u00A0=\u00A01.31")));
+    EXPECT_TRUE(c.Find<QLabel>("filmTimes")->text().endsWith(QStringLiteral("film 38\u00A0s")));
+    EXPECT_EQ(c.FilmTimes(), "Metered 16 s, for the film 38 s");
+    EXPECT_EQ(c.FilmNote(), "");
     EXPECT_EQ(c.Camera(), "use Bulb");
+    // The metered time changed under the film.
+    Type(c.Metered(), "1/2");
+    EXPECT_EQ(c.Time(), "0.5 s");
+    EXPECT_EQ(c.FilmTimes(), "Metered 0.5 s, for the film 0.5 s");
+    Type(c.Metered(), "16");
+    EXPECT_EQ(c.Time(), "38 s");
+    // Back to digital: the plain time, and no film lines.
+    Choose(c.Film(), "Digital (no correction)");
+    EXPECT_EQ(c.Time(), "16 s");
+    EXPECT_EQ(c.Camera(), "set 15 s on the camera");
+    EXPECT_EQ(c.FilmTimes(), "");
+    EXPECT_EQ(c.Source(), "");
+    // The makers' examples, the camera line from the time the film needs.
+    const struct {
+        const char* film;
+        const char* metered;
+        const char* filter;
+        const char* time;
+        const char* camera;
+        const char* times;
+        const char* note;
+        const char* source;
+    } cases[] = {
+        {"Ilford Delta 400", "16 s", "", "50 s", "use Bulb", "Metered 16 s, for the film 50 s", "",
+         "Ilford, reciprocity failure compensation: p = 1.41"},
+        {"Kentmere Pan 400", "16 s", "", "37 s", "use Bulb", "Metered 16 s, for the film 37 s", "",
+         "Kentmere, reciprocity failure compensation: p = 1.30"},
+        {"Kodak Tri-X 400", "1 s", "", "2.0 s", "set 2 s on the camera", "Metered 1.0 s, for the film 2.0 s",
+         "develop 10 % less", "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak Tri-X 400", "4 s", "", "14 s", "set 15 s on the camera", "Metered 4.0 s, for the film 14 s",
+         "develop 10 % less", "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak Tri-X 400", "10 s", "", "50 s", "use Bulb", "Metered 10 s, for the film 50 s", "develop 20 % less",
+         "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak Tri-X 400", "1/10", "ND1000", "20 min 0 s", "use Bulb", "Metered 1 min 40 s, for the film 20 min 0 s",
+         "develop 30 % less", "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak Tri-X 400", "1 s", "ND1000", "8 h 0 min 0 s", "use Bulb",
+         "Metered 16 min 40 s, for the film 8 h 0 min 0 s", "develop 30 % less; beyond the maker's data (100 s)",
+         "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak T-MAX 100", "1/10", "ND1000", "3 min 20 s", "use Bulb", "Metered 1 min 40 s, for the film 3 min 20 s",
+         "", "Kodak F-4016, reciprocity table: 1 s to 100 s"},
+        {"Kodak T-MAX 400", "1 s", "ND1000", "1 h 40 min 0 s", "use Bulb",
+         "Metered 16 min 40 s, for the film 1 h 40 min 0 s", "beyond the maker's data (100 s)",
+         "Kodak F-4016, reciprocity table: 1 s to 100 s"},
+        // Past a day the film's time is no figure, and still beyond the data.
+        {"Kodak Tri-X 400", "30 s", "ND1000", "longer than a day", "use Bulb",
+         "Metered 8 h 20 min 0 s, for the film longer than a day",
+         "develop 30 % less; beyond the maker's data (100 s)", "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.film) + " at " + k.metered + " " + k.filter);
+        Choose(c.Film(), "Digital (no correction)");
+        Type(c.Metered(), k.metered);
+        Type(c.Filter(0), k.filter);
+        Choose(c.Film(), k.film);
+        EXPECT_EQ(c.Time(), k.time);
+        EXPECT_EQ(c.Camera(), k.camera);
+        EXPECT_EQ(c.FilmTimes(), k.times);
+        EXPECT_EQ(c.FilmNote(), k.note);
+        EXPECT_EQ(c.Source(), k.source);
+        EXPECT_EQ(c.Timer()->isEnabled(), std::string(k.time) != "longer than a day");
+    }
+    // A time is not broken where its line wraps.
+    Type(c.Metered(), "1 s");
+    Choose(c.Film(), "Kodak Tri-X 400");
+    EXPECT_TRUE(OnOneLine(c.Find<QLabel>("filmTimes"), "8 h 0 min 0 s"))
+        << Lines(c.Find<QLabel>("filmTimes")).join('|').toStdString();
+    EXPECT_TRUE(OnOneLine(c.Find<QLabel>("filmSource"), "100 s"));
+}
+
+// Another film by its exponent, typed and read as a marking is: taken
+// exactly, or refused in place, never taken as 1.00.
+TEST_F(Companions, AnotherFilmByItsExponent) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    const QSize size = SettledSize(w);
+    Type(c.Filter(0), "");
+    Type(c.Metered(), "16 s");
+    Choose(c.Film(), "Other (exponent)");
+    ASSERT_TRUE(c.Exponent()->isVisible());
+    EXPECT_EQ(c.Source(), "");
+    // Nothing typed yet: no time, and Start says why.
+    EXPECT_EQ(c.Refusal(), "Type the film's exponent p, such as 1.31");
+    EXPECT_EQ(c.Time(), "");
+    EXPECT_FALSE(c.Timer()->isEnabled());
+    const struct {
+        QString typed;
+        const char* shown;  // the time, or why there is none
+        bool refused;
+    } cases[] = {
+        {"1,31", "38 s", false},
+        {"1.7", "An exponent is from 1.00 to 1.60", true},
+        {"1.31", "38 s", false},
+        {"", "Type the film's exponent p, such as 1.31", true},
+        {"1.25", "32 s", false},
+        {"1.305", "An exponent has two decimals at most, such as 1.31", true},
+        {"1.6", "1 min 24 s", false},
+        {"p = 1.31", "Not an exponent: type it as 1.31 or 1,31", true},
+        {"1", "16 s", false},
+        {"0.9", "An exponent is from 1.00 to 1.60", true},
+        {QStringLiteral("１．３１"), "38 s", false},
+        {"1,", "Not an exponent: type it as 1.31 or 1,31", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed.toStdString());
+        Type(c.Exponent(), k.typed);
+        EXPECT_EQ(c.Exponent()->text(), k.typed);
+        if (k.refused) {
+            EXPECT_EQ(c.Refusal(), k.shown);
+            EXPECT_EQ(c.Exponent()->accessibleDescription(), k.shown);
+            EXPECT_EQ(c.Time(), "");
+            EXPECT_EQ(c.Camera(), "");
+            EXPECT_EQ(c.FilmTimes(), "");
+            EXPECT_FALSE(c.Timer()->isEnabled());
+            EXPECT_EQ(c.Timer()->toolTip(), k.shown);
+        } else {
+            EXPECT_EQ(c.Refusal(), "");
+            EXPECT_EQ(c.Exponent()->accessibleDescription(), "");
+            EXPECT_EQ(c.Time(), k.shown);
+            EXPECT_EQ(c.FilmTimes(), QStringLiteral("Metered 16 s, for the film %1").arg(k.shown));
+            EXPECT_TRUE(c.Timer()->isEnabled());
+        }
+        EXPECT_EQ(SettledSize(w), size);
+    }
+    // Refused, then another film and back: still refused, as it reads.
+    Type(c.Exponent(), "1.7");
+    Choose(c.Film(), "Ilford HP5 Plus");
+    EXPECT_FALSE(c.Exponent()->isVisible());
+    EXPECT_EQ(c.Refusal(), "");
+    EXPECT_EQ(c.Time(), "38 s");
+    Choose(c.Film(), "Other (exponent)");
+    EXPECT_EQ(c.Refusal(), "An exponent is from 1.00 to 1.60");
+    EXPECT_EQ(c.Time(), "");
+    // A refusal elsewhere comes first, in the order of the fields.
+    Type(c.Filter(1), "10");
+    EXPECT_EQ(c.Refusal(), "10: type ND10 for a factor of 10, or 10 stops");
+    Type(c.Filter(1), "");
+    EXPECT_EQ(c.Refusal(), "An exponent is from 1.00 to 1.60");
+    // Digital takes no exponent: the refused one counts for nothing there.
+    Choose(c.Film(), "Digital (no correction)");
+    EXPECT_EQ(c.Refusal(), "");
+    EXPECT_EQ(c.Time(), "16 s");
+    EXPECT_EQ(c.Exponent()->accessibleDescription(), "");
+    EXPECT_EQ(SettledSize(w), size);
+}
+
+// An exponent applied exactly: 1.2 and 3.0 at 1/160 with p 1.25 is 312.5 s
+// to the digit, shown 5 min 13 s.
+TEST_F(Companions, AnExponentIsAppliedExactly) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
     Type(c.Metered(), "1/160");
     Type(c.Filter(0), "1.2");
     Type(c.Filter(1), "3.0");
-    c.Exponent()->setValue(1.25);
-    EXPECT_EQ(c.Text("film"), "Metered 1 min 39 s, for the film 5 min 13 s");
+    Choose(c.Film(), "Other (exponent)");
+    Type(c.Exponent(), "1.25");
+    EXPECT_EQ(c.FilmTimes(), "Metered 1 min 39 s, for the film 5 min 13 s");
+    Choose(c.Film(), "Ilford Ortho Plus");
+    EXPECT_EQ(c.FilmTimes(), "Metered 1 min 39 s, for the film 5 min 13 s");
+}
+
+// The film chosen lasts while the program runs: closed and opened again,
+// the window keeps it, as it keeps the filters.
+TEST_F(Companions, TheFilmLastsWhileTheProgramRuns) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Choose(c.Film(), "Ilford HP5 Plus");
+    Type(c.Filter(1), "ND8");
+    EXPECT_EQ(c.Time(), "38 s");
+    QTest::keyClick(w, Qt::Key_Escape);
+    ASSERT_FALSE(w->isVisible());
+    w->Present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(c.Film()->currentText(), "Ilford HP5 Plus");
+    EXPECT_EQ(c.Time(), "38 s");
 }
 
 // Past a day the time is no figure, and the timer does not count it.
@@ -473,7 +721,7 @@ TEST_F(Companions, PastADay) {
 TEST_F(Companions, TheWindowKeepsItsSize) {
     TLongExposureWindow* w = OpenLongExposure();
     const TLongExposureControls c(w);
-    const QSize size = w->size();
+    const QSize size = SettledSize(w);
     const auto fits = [&c](const char* name) {
         QLabel* l = c.Find<QLabel>(name);
         return l->heightForWidth(l->width()) <= l->height() &&
@@ -481,8 +729,9 @@ TEST_F(Companions, TheWindowKeepsItsSize) {
     };
     const auto same = [&](const char* what) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(w->size(), size);
-        for (const char* name : {"time", "film", "camera", "refusal", "following"}) EXPECT_TRUE(fits(name)) << name;
+        EXPECT_EQ(SettledSize(w), size);
+        for (const char* name : {"time", "filmTimes", "filmNote", "filmSource", "camera", "refusal", "following"})
+            EXPECT_TRUE(fits(name)) << name;
     };
     Type(c.Filter(1), "13");
     same("a refusal");
@@ -494,8 +743,19 @@ TEST_F(Companions, TheWindowKeepsItsSize) {
     same("a metered time typed");
     Type(c.Filter(1), "ND21");
     same("the longest time");
-    c.Exponent()->setValue(1.6);
+    Choose(c.Film(), "Other (exponent)");
+    same("another film, its exponent not typed");
+    Type(c.Exponent(), "1.6");
     same("the film's line, past a day");
+    Type(c.Exponent(), "1.305");
+    same("the longest refusal of an exponent");
+    Choose(c.Film(), "Kodak Tri-X 400");
+    same("a table's source");
+    Type(c.Metered(), "1");
+    Type(c.Filter(1), "");
+    same("both notes on the film");
+    Choose(c.Film(), "Ilford Delta 3200");
+    same("an exponent's source");
     Type(c.Metered(), "40 s");
     same("a refused time");
 }
@@ -575,6 +835,30 @@ TEST_F(Companions, TheTimerCountsTheTimeToGiveDown) {
     EXPECT_FALSE(w->Counting());
     EXPECT_EQ(c.Text("countdown"), "");
     EXPECT_EQ(finished, 1);
+}
+
+// On film the timer counts the time the film needs: HP5 Plus makes 2 s
+// 2.479 s, shown 2.5 s.
+TEST_F(Companions, TheTimerCountsTheFilmsTime) {
+    using namespace std::chrono;
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Type(c.Metered(), "2");
+    Type(c.Filter(0), "");
+    Choose(c.Film(), "Ilford HP5 Plus");
+    ASSERT_EQ(c.Time(), "2.5 s");
+    w->StartTimer();
+    ASSERT_TRUE(w->Counting());
+    // The film changed while it counts leaves the count as it was.
+    Choose(c.Film(), "Digital (no correction)");
+    now += milliseconds(2479);
+    w->Tick();
+    EXPECT_TRUE(w->Counting());
+    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    now += milliseconds(1);
+    w->Tick();
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(c.Text("countdown"), "Exposure finished: 2.5 s, 2 with no filter");
 }
 
 // A count's end leaves Start saying why it cannot start again.
@@ -700,6 +984,32 @@ TEST_F(Companions, TheWindowInJapanese) {
     EXPECT_EQ(c.Time(), QStringLiteral("2.0秒"));
     Type(c.Filter(0), "ND8500");
     EXPECT_EQ(c.Camera(), QStringLiteral("カメラの 15秒 では 0.2 段アンダー。またはバルブで撮影"));
+    // The films: their names as their makers write them, the rest in
+    // Japanese.
+    EXPECT_EQ(LabelName(c.Film()), QStringLiteral("フィルム："));
+    Choose(c.Film(), QStringLiteral("デジタル（補正なし）"));
+    Type(c.Metered(), "16");
+    Type(c.Filter(0), "");
+    Choose(c.Film(), "Ilford HP5 Plus");
+    EXPECT_EQ(c.Time(), QStringLiteral("38秒"));
+    EXPECT_EQ(c.Source(), QStringLiteral("Ilford、相反則不軌の補正：p = 1.31"));
+    EXPECT_EQ(c.FilmTimes(), QStringLiteral("測光値 16秒、相反則不軌の補正後 38秒"));
+    Type(c.Metered(), "1");
+    Type(c.Filter(0), "ND1000");
+    Choose(c.Film(), "Kodak Tri-X 400");
+    EXPECT_EQ(c.Time(), QStringLiteral("8時間0分0秒"));
+    EXPECT_EQ(c.Source(), QStringLiteral("Kodak F-4017、相反則不軌の補正表：1秒〜100秒"));
+    EXPECT_EQ(c.FilmNote(), QStringLiteral("現像時間を30%短縮。メーカーのデータ（100秒まで）の範囲外"));
+    // A Japanese line may break between any two characters, but not
+    // inside a time.
+    EXPECT_TRUE(OnOneLine(c.Find<QLabel>("filmTimes"), QStringLiteral("8時間0分0秒")))
+        << Lines(c.Find<QLabel>("filmTimes")).join('|').toStdString();
+    EXPECT_TRUE(OnOneLine(c.Find<QLabel>("filmSource"), QStringLiteral("100秒")))
+        << Lines(c.Find<QLabel>("filmSource")).join('|').toStdString();
+    Choose(c.Film(), QStringLiteral("その他（指数を入力）"));
+    EXPECT_EQ(LabelName(c.Exponent()), QStringLiteral("指数 p："));
+    Type(c.Exponent(), QStringLiteral("１，７"));
+    EXPECT_EQ(c.Refusal(), QStringLiteral("指数は 1.00 から 1.60 までです"));
     InstallTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 

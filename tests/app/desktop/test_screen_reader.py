@@ -407,6 +407,39 @@ class WhatOrcaSpeaks(unittest.TestCase):
         self.step('ND8500 and Enter', self.key('Return'),
                   ['17 s, 15 s on the camera is 0.2 stop short; or use Bulb'])
 
+    def test_a_films_time_is_spoken_with_what_it_needs(self):
+        self.step('start', self.start('C.UTF-8'), START)
+        # Control held first, as in the test above.
+        mark = len(self.orca.spoken())
+        self.session.press('ctrl')
+        self.orca.wait_for_speech(['left control'], mark)
+        self.step('Ctrl+L', self.key('l'), ['Long exposure dialog', 'Filter 1'])
+        self.session.release('ctrl')
+        # 1000 s at 1/500, on digital.
+        self.session.type('ND500000')
+        self.step('ND500000 and Enter', self.key('Return'), ['16 min 40 s, use Bulb'])
+        # The list names the film chosen, and where its figures come from,
+        # in its description: Orca 43 reads no value of a closed Qt list.
+        mark = self.key('Tab')
+        self.key('Tab')
+        self.key('Tab')
+        self.step('Tab to the film list', mark, ['Film', 'Digital (no correction)'])
+        # Each film chosen is said with its name. The list's last choice is
+        # another film, whose exponent is not typed yet.
+        self.step('End: another film', self.key('End'),
+                  ["notification Other (exponent), Type the film's exponent p, such as 1.31"])
+        # The films of a table, read past their maker's data.
+        self.step('Up: T-MAX 400', self.key('Up'),
+                  ["notification Kodak T-MAX 400, 1 h 40 min 0 s, use Bulb, beyond the maker's data (100 s)"])
+        self.step('Up: T-MAX 100', self.key('Up'),
+                  ["notification Kodak T-MAX 100, 44 min 27 s, use Bulb, beyond the maker's data (100 s)"])
+        self.step('Up: Tri-X 400', self.key('Up'),
+                  ['notification Kodak Tri-X 400, 8 h 0 min 0 s, use Bulb, develop 30 % less; '
+                   "beyond the maker's data (100 s)"])
+        # Back to digital: the time without a film's.
+        self.step('Home: digital', self.key('Home'),
+                  ['notification Digital (no correction), 16 min 40 s, use Bulb'])
+
     def click_row(self, list_name, row):
         """A click in the middle of the row, where AT-SPI says it is."""
         import pyatspi  # the accessibility bus is up by now
