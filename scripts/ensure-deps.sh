@@ -18,7 +18,7 @@ run=(
   cmake ninja-build make g++ pkg-config
   qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libboost-dev
+  libboost-dev libcanberra-dev
   fonts-ipafont-gothic fontconfig
 )
 deb=(dpkg-dev debhelper)
