@@ -18,6 +18,7 @@
 #include "calc/EvTables.h"
 #include "calc/Format.h"
 #include "platform/desktop/Notifications.h"
+#include "platform/desktop/SleepInhibitor.h"
 #include "platform/widgets/Announce.h"
 
 namespace {
@@ -73,17 +74,13 @@ QString SpokenLabel(QString text) {
     return text.remove(mnemonic);
 }
 
-std::chrono::nanoseconds MonotonicNow() {
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 }  // namespace
 
 TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     : TCompanionWindow(owner, source), FExponent(new QDoubleSpinBox(this)), FSetting(new QLabel(this)),
       FStops(new QLabel(this)), FTime(new QLabel(this)), FMetered(new QLabel(this)), FCamera(new QLabel(this)),
-      FTimerButton(new QPushButton(this)), FCountdown(new QLabel(this)), FTicker(new QTimer(this)),
-      FClock(MonotonicNow) {
+      FTimerButton(new QPushButton(this)), FTimeLeft(new QLabel(this)), FCounted(new QLabel(this)),
+      FTicker(new QTimer(this)), FClockGetTime(::clock_gettime), FSleepInhibitor(new TSleepInhibitor(this)) {
     setObjectName(QStringLiteral("longExposure"));
     setWindowTitle(tr("Long exposure"));
     auto* grid = new QGridLayout(this);
@@ -156,9 +153,17 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     FTimerButton->setDefault(false);
     FTimerButton->setAccessibleDescription(tr("Counts the exposure down; Ctrl+R says the time left"));
     connect(FTimerButton, &QPushButton::clicked, this, [this] { Counting() ? StopTimer() : StartTimer(); });
-    FCountdown->setObjectName(QStringLiteral("countdown"));
     grid->addWidget(FTimerButton, 9, 0);
-    grid->addWidget(FCountdown, 9, 1, 1, 2);
+    // The count, as large as the time to give and in the same words, and
+    // under it what is counted. An empty label keeps the height of a line:
+    // the window keeps its size as a count starts and ends.
+    FTimeLeft->setObjectName(QStringLiteral("timeLeft"));
+    FTimeLeft->setFont(large);
+    FTimeLeft->setAlignment(Qt::AlignCenter);
+    grid->addWidget(FTimeLeft, 9, 1, 1, 2);
+    FCounted->setObjectName(QStringLiteral("counted"));
+    FCounted->setAlignment(Qt::AlignCenter);
+    grid->addWidget(FCounted, 10, 0, 1, 3);
     FTicker->setSingleShot(true);
     FTicker->setTimerType(Qt::PreciseTimer);
     connect(FTicker, &QTimer::timeout, this, &TLongExposureWindow::Tick);
@@ -212,6 +217,7 @@ void TLongExposureWindow::Recompute() {
     if (!FHaveExposure) {
         for (QLabel* l : {FSetting, FStops, FTime, FMetered, FCamera}) l->clear();
         FTimerButton->setEnabled(Counting());
+        ShowCounted();
         return;
     }
     TNdStack stack;
@@ -231,12 +237,16 @@ void TLongExposureWindow::Recompute() {
                                             .arg(TimeWords(ShownTime(FExposure.Metered)), FTime->text()));
     FCamera->setText(FExposure.Bulb ? tr("use Bulb") : tr("set on the camera"));
     FTimerButton->setEnabled(Counting() || FExposure.Timeable);
+    ShowCounted();
 }
 
 QString TLongExposureWindow::TimeText() const { return FTime->text(); }
 
 void TLongExposureWindow::TellTime() {
-    if (FHaveExposure) Announce(this, FTime->text() + QStringLiteral(", ") + FCamera->text());
+    if (!FHaveExposure) return;
+    QString said = FTime->text() + QStringLiteral(", ") + FCamera->text();
+    if (!FCounted->text().isEmpty() && Counting()) said += QStringLiteral(", ") + FCounted->text();
+    Announce(this, said);
 }
 
 void TLongExposureWindow::FollowSetting() {
@@ -253,16 +263,34 @@ QString TLongExposureWindow::FilterNames() const {
     return names.isEmpty() ? tr("no filter") : names.join(QStringLiteral(" + "));
 }
 
+QString TLongExposureWindow::ExposureOf() const {
+    //: which exposure: %1 the shutter speed without filters, %2 the filters
+    return tr("%1 with %2")
+        .arg(QString::fromStdString(TvListText(TvTable[std::size_t(Source()->Setting().Tv)])), FilterNames());
+}
+
+void TLongExposureWindow::ShowCounted() {
+    if (!Counting()) return;
+    const bool shown = FHaveExposure && FTime->text() == FCountingText && ExposureOf() == FCountingOf;
+    //: what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which
+    //: exposure (1/1 with ND8)
+    FCounted->setText(shown ? QString() : tr("counting %1 at %2").arg(FCountingText, FCountingOf));
+}
+
+QString TLongExposureWindow::TimeLeftText(std::chrono::nanoseconds now) const {
+    return tr("%1 left").arg(TimeWords(ShownSeconds(FCountdown.RemainingSeconds(now))));
+}
+
 void TLongExposureWindow::StartTimer() {
     if (Counting() || !FHaveExposure || !FExposure.Timeable) return;
     FCountingText = FTime->text();
-    //: which exposure: %1 the shutter speed without filters, %2 the filters
-    FCountingOf = tr("%1 with %2")
-                      .arg(QString::fromStdString(TvListText(TvTable[std::size_t(Source()->Setting().Tv)])),
-                           FilterNames());
-    FCountdownState.Start(FClock(), Nanoseconds(FExposure.Corrected));
+    FCountingOf = ExposureOf();
+    FCountdown.Start(Now(), Nanoseconds(FExposure.Corrected));
     FTimerButton->setText(tr("S&top"));
     FTimerButton->setEnabled(true);
+    FCounted->clear();
+    //: why the machine is kept from sleeping, as the desktop may show it: %1 the time counted
+    FSleepInhibitor->Inhibit(QStringLiteral("Lumeno"), tr("Counting a %1 exposure").arg(FCountingText));
     Announce(this, tr("Timer started: %1").arg(FCountingText));
     Tick();
 }
@@ -270,45 +298,62 @@ void TLongExposureWindow::StartTimer() {
 void TLongExposureWindow::StopTimer() {
     FTicker->stop();
     if (!Counting()) return;
-    FCountdownState.Stop();
+    FCountdown.Stop();
+    FSleepInhibitor->Release();
     FTimerButton->setText(tr("&Start"));
     FTimerButton->setEnabled(FHaveExposure && FExposure.Timeable);
-    FCountdown->clear();
+    FTimeLeft->clear();
+    FCounted->clear();
 }
 
 void TLongExposureWindow::Tick() {
     if (!Counting()) return;
-    const std::chrono::nanoseconds now = FClock();
-    if (!FCountdownState.Finished(now)) {
-        FCountdown->setText(tr("%1 left").arg(TimeWords(ShownSeconds(FCountdownState.RemainingSeconds(now)))));
+    // The clock counts the time the machine slept: after a sleep the first
+    // tick shows what is really left, or ends the count.
+    const std::chrono::nanoseconds now = Now();
+    if (!FCountdown.Finished(now)) {
+        FTimeLeft->setText(TimeLeftText(now));
         // Wakes when the shown seconds change, and not before.
-        const auto next = FCountdownState.NextChange(now);
+        const auto next = FCountdown.NextChange(now);
         FTicker->start(int((next + std::chrono::milliseconds(1) - std::chrono::nanoseconds(1)) /
                            std::chrono::milliseconds(1)));
         return;
     }
     StopTimer();
+    const QString summary = tr("Exposure finished");
+    //: the notification's text: %1 the time counted, %2 which exposure
+    const QString what = tr("%1 at %2").arg(FCountingText, FCountingOf);
+    FTimeLeft->setText(summary);
+    FCounted->setText(what);
+    SendDesktopNotification(
+        {QStringLiteral("Lumeno"), QStringLiteral(LUMENO_APP_ID), summary, what, QStringLiteral("complete")});
     //: %1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)
-    const QString done = tr("Exposure finished: %1, %2").arg(FCountingText, FCountingOf);
-    FCountdown->setText(done);
-    SendDesktopNotification({QStringLiteral("Lumeno"), QStringLiteral(LUMENO_APP_ID), tr("Exposure finished"),
-                             //: the notification's text: %1 the time counted, %2 which exposure
-                             tr("%1 at %2").arg(FCountingText, FCountingOf), QStringLiteral("complete")});
-    Announce(this, done);
+    Announce(this, tr("Exposure finished: %1, %2").arg(FCountingText, FCountingOf));
+    // A question asked on closing while it counted has nothing left to ask;
+    // the window stays, showing the end.
+    if (FCloseQuestion) FCloseQuestion->reject();
     emit Finished();
 }
 
 void TLongExposureWindow::TellTimeLeft() {
-    if (Counting())
-        Announce(this, tr("%1 left").arg(TimeWords(ShownSeconds(FCountdownState.RemainingSeconds(FClock())))));
-    else TellTime();
+    if (!Counting()) {
+        TellTime();
+        return;
+    }
+    QString said = TimeLeftText(Now());
+    if (!FCounted->text().isEmpty()) said += QStringLiteral(", ") + FCounted->text();
+    Announce(this, said);
 }
 
 bool TLongExposureWindow::MayClose() {
     if (!Counting()) return true;
-    const auto answer = QMessageBox::question(this, windowTitle(), tr("The timer is still counting. Stop it?"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return false;
+    QMessageBox question(QMessageBox::Question, windowTitle(), tr("The timer is still counting. Stop it?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    FCloseQuestion = &question;
+    question.exec();
+    // No, or no answer before the count ended.
+    if (question.clickedButton() != question.button(QMessageBox::Yes)) return false;
     StopTimer();
     return true;
 }

@@ -8,23 +8,25 @@
 
 #include <array>
 #include <chrono>
-#include <functional>
+
+#include <QPointer>
 
 #include "app/Companion.h"
 #include "calc/LongExposure.h"
+#include "platform/desktop/BootClock.h"
 
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QTimer;
+class TSleepInhibitor;
 
 class TLongExposureWindow : public TCompanionWindow {
     Q_OBJECT
 public:
     static constexpr int kFilterCount = 3;
-    // The clock a countdown reads: monotonic, in nanoseconds.
-    using TClock = std::function<std::chrono::nanoseconds()>;
 
     TLongExposureWindow(TForm* owner, TExposureSource* source);
     ~TLongExposureWindow() override;
@@ -37,7 +39,6 @@ public:
     QLabel* Metered() const { return FMetered; }
     QLabel* Camera() const { return FCamera; }
     QPushButton* TimerButton() const { return FTimerButton; }
-    QLabel* Countdown() const { return FCountdown; }
     QTimer* Ticker() const { return FTicker; }
 
     // Reads the filter field's text as a marking: taken, or refused with a
@@ -45,7 +46,7 @@ public:
     void ApplyFilter(int i);
     // The time to give, as the window shows it; empty without a setting.
     QString TimeText() const;
-    bool Counting() const { return FCountdownState.Running(); }
+    bool Counting() const { return FCountdown.Running(); }
     // Starts or stops the countdown of the time to give.
     void StartTimer();
     void StopTimer();
@@ -53,7 +54,8 @@ public:
     void Tick();
     // Says the time left to a screen reader.
     void TellTimeLeft();
-    void SetClock(TClock clock) { FClock = std::move(clock); }
+    // The count reads the boot-time clock through this (clock_gettime).
+    void SetClockGetTime(TClockGetTime getTime) { FClockGetTime = std::move(getTime); }
 
     bool MayClose() override;
 
@@ -72,6 +74,13 @@ private:
     // Tells a screen reader the time to give.
     void TellTime();
     QString FilterNames() const;
+    // Which exposure the window shows: "1/500 with ND1000".
+    QString ExposureOf() const;
+    // Shows what is counted, where the window shows another exposure.
+    void ShowCounted();
+    std::chrono::nanoseconds Now() const { return BootTime(FClockGetTime); }
+    // "3 min 20 s left" at that time.
+    QString TimeLeftText(std::chrono::nanoseconds now) const;
 
     std::array<QComboBox*, kFilterCount> FFilters{};
     std::array<QLabel*, kFilterCount> FProblems{};
@@ -85,10 +94,19 @@ private:
     QLabel* FMetered;
     QLabel* FCamera;
     QPushButton* FTimerButton;
-    QLabel* FCountdown;
+    // The time left, as large as the time to give; then that the count
+    // ended.
+    QLabel* FTimeLeft;
+    // What is counted, once the window shows another exposure; then what was.
+    QLabel* FCounted;
+    // Paces the count's ticks; the count itself keeps to FCountdown.
     QTimer* FTicker;
-    TClock FClock;
-    TCountdown FCountdownState;
+    TClockGetTime FClockGetTime;
+    TCountdown FCountdown;
+    // Keeps the machine awake while it counts.
+    TSleepInhibitor* FSleepInhibitor;
+    // The question asked on closing while it counts, while it is open.
+    QPointer<QMessageBox> FCloseQuestion;
     TLongExposure FExposure;
     bool FHaveExposure = false;
     // What the count is of: the time as shown, and the setting and filters.

@@ -151,8 +151,9 @@ TLongExposure LongExposure(std::uint64_t shutterDenominator, const TNdStack& sta
 // The nanoseconds of a time, rounded to nearest (for a countdown).
 std::chrono::nanoseconds Nanoseconds(const TExactNumber& seconds);
 
-// A countdown against a deadline on a monotonic clock. It is told the time;
-// it keeps none.
+// A countdown against a deadline. It is told the time, on a clock that
+// goes on while the machine sleeps (the window reads CLOCK_BOOTTIME); it
+// keeps none.
 class TCountdown {
 public:
     using TClockTime = std::chrono::nanoseconds;  // since the clock's epoch

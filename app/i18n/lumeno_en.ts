@@ -328,6 +328,16 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
         <source>The timer is still counting. Stop it?</source>
         <translation>The timer is still counting. Stop it?</translation>
     </message>
+    <message>
+        <source>counting %1 at %2</source>
+        <extracomment>what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which exposure (1/1 with ND8)</extracomment>
+        <translation>counting %1 at %2</translation>
+    </message>
+    <message>
+        <source>Counting a %1 exposure</source>
+        <extracomment>why the machine is kept from sleeping, as the desktop may show it: %1 the time counted</extracomment>
+        <translation>Counting a %1 exposure</translation>
+    </message>
 </context>
 <context>
     <name>TMainMenu</name>

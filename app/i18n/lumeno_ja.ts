@@ -327,6 +327,16 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
         <source>The timer is still counting. Stop it?</source>
         <translation>タイマーのカウント中です。止めますか？</translation>
     </message>
+    <message>
+        <source>counting %1 at %2</source>
+        <extracomment>what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which exposure (1/1 with ND8)</extracomment>
+        <translation>カウント中：%1(%2)</translation>
+    </message>
+    <message>
+        <source>Counting a %1 exposure</source>
+        <extracomment>why the machine is kept from sleeping, as the desktop may show it: %1 the time counted</extracomment>
+        <translation>%1の露光をカウント中</translation>
+    </message>
 </context>
 <context>
     <name>TMainMenu</name>

@@ -4,6 +4,7 @@
 // what both share (placement, closing); headless, in process.
 #include <gtest/gtest.h>
 
+#include "tests/support/Heard.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 #include "app/Equivalents.h"
 #include "app/ExposureSource.h"
 #include "app/LongExposure.h"
@@ -23,11 +26,19 @@
 #include "app/Translations.h"
 #include "app/untMain.h"
 #include "calc/EvTables.h"
+#include "calc/Format.h"
 
 namespace {
 
 // Table indices of the settings used here.
 constexpr int kTv500 = 27, kTv250 = 23, kAv56 = 14, kIso100 = 36;
+
+// The table index of a shutter speed, by its list text: "1/1".
+int TvIndex(const std::string& text) {
+    for (int i = 0; i < int(std::size(TvTable)); ++i)
+        if (TvListText(TvTable[std::size_t(i)]) == text) return i;
+    return -1;
+}
 
 // The setting, held here; every choice is recorded.
 class TStandInSource : public TExposureSource {
@@ -57,7 +68,7 @@ protected:
     }
     TLongExposureWindow* OpenLongExposure() {
         auto* w = new TLongExposureWindow(&owner, &source);
-        w->SetClock([this] { return now; });
+        w->SetClockGetTime([this](clockid_t clock, timespec* t) { return GetTime(clock, t); });
         w->Present();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         return w;
@@ -76,6 +87,19 @@ protected:
             if (l->buddy() == control) return l->accessibleName();
         return {};
     }
+    // The window's size once its layout has followed every change.
+    static QSize LaidOutSize(QWidget* w) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return w->size();
+    }
+    static QLabel* TimeLeft(TLongExposureWindow* w) { return w->findChild<QLabel*>(QStringLiteral("timeLeft")); }
+    static QLabel* Counted(TLongExposureWindow* w) { return w->findChild<QLabel*>(QStringLiteral("counted")); }
+    // What the window told assistive technology at once, in order.
+    static QStringList Told(const Heard& heard) {
+        QStringList told;
+        for (const HeardEvent& e : heard.Of(QAccessible::ObjectShow)) told << e.name;
+        return told;
+    }
     // Answers the question the window is about to ask.
     void Answer(QMessageBox::StandardButton button) {
         QTimer::singleShot(0, [button] {
@@ -84,9 +108,26 @@ protected:
             box->button(button)->click();
         });
     }
+    // The kernel's clocks as the test sets them: time passes on both while
+    // the machine is awake; the monotonic clock stops while it sleeps, the
+    // boot-time clock does not.
+    void Pass(std::chrono::nanoseconds d) {
+        now += d;
+        monotonic += d;
+    }
+    void Sleep(std::chrono::nanoseconds d) { now += d; }
+    int GetTime(clockid_t clock, timespec* t) const {
+        std::chrono::nanoseconds at;
+        if (clock == CLOCK_BOOTTIME) at = now;
+        else if (clock == CLOCK_MONOTONIC) at = monotonic;
+        else return -1;
+        t->tv_sec = std::chrono::duration_cast<std::chrono::seconds>(at).count();
+        t->tv_nsec = (at % std::chrono::seconds(1)).count();
+        return 0;
+    }
     TForm owner;
     TStandInSource source;
-    std::chrono::nanoseconds now = std::chrono::hours(100);
+    std::chrono::nanoseconds now = std::chrono::hours(100), monotonic = std::chrono::hours(30);
 };
 
 TEST_F(Companions, TheTimeFollowsTheFiltersAndTheSetting) {
@@ -174,36 +215,150 @@ TEST_F(Companions, TheTimerCountsTheTimeToGiveDown) {
     QTest::keyClick(w->TimerButton(), Qt::Key_Space);
     ASSERT_TRUE(w->Counting());
     EXPECT_EQ(w->TimerButton()->text(), "S&top");
-    EXPECT_EQ(w->Countdown()->text(), "3 s left");
+    EXPECT_EQ(TimeLeft(w)->text(), "3 s left");
+    EXPECT_EQ(Counted(w)->text(), "");
     EXPECT_EQ(w->Ticker()->interval(), 500);
     // Late by a second and a half, as on a busy machine: the deadline
     // tells what is left.
-    now += milliseconds(2000);
+    Pass(milliseconds(2000));
     w->Tick();
-    EXPECT_EQ(w->Countdown()->text(), "1 s left");
+    EXPECT_EQ(TimeLeft(w)->text(), "1 s left");
     EXPECT_EQ(w->Ticker()->interval(), 500);
     // Filters changed while it counts leave the count as it was.
     Type(w, 0, "ND8");
     EXPECT_TRUE(w->Counting());
-    now += milliseconds(499);
+    Pass(milliseconds(499));
     w->Tick();
-    EXPECT_EQ(w->Countdown()->text(), "1 s left");
+    EXPECT_EQ(TimeLeft(w)->text(), "1 s left");
     EXPECT_EQ(w->Ticker()->interval(), 1);
     EXPECT_EQ(finished, 0);
-    now += milliseconds(1);
+    Pass(milliseconds(1));
     w->Tick();
     EXPECT_FALSE(w->Counting());
     EXPECT_FALSE(w->Ticker()->isActive());
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(w->Countdown()->text(), "Exposure finished: 2.5 s, 1/500 with ND1250");
+    EXPECT_EQ(TimeLeft(w)->text(), "Exposure finished");
+    EXPECT_EQ(Counted(w)->text(), "2.5 s at 1/500 with ND1250");
     EXPECT_EQ(w->TimerButton()->text(), "&Start");
     // Stopped by hand, it ends without finishing.
     w->StartTimer();
-    EXPECT_EQ(w->Countdown()->text(), "1 s left");
+    EXPECT_EQ(TimeLeft(w)->text(), "1 s left");
+    EXPECT_EQ(Counted(w)->text(), "");
     QTest::keyClick(w->TimerButton(), Qt::Key_Space);
     EXPECT_FALSE(w->Counting());
-    EXPECT_EQ(w->Countdown()->text(), "");
+    EXPECT_EQ(TimeLeft(w)->text(), "");
     EXPECT_EQ(finished, 1);
+}
+
+// A laptop that sleeps through part of an exposure: the count keeps to the
+// time that really passed, which the boot-time clock has and the monotonic
+// clock lacks.
+TEST_F(Companions, TheCountKeepsTheTimeSlept) {
+    using namespace std::chrono;
+    TLongExposureWindow* w = OpenLongExposure();
+    Type(w, 0, "ND500000");
+    ASSERT_EQ(w->TimeText(), "16 min 40 s");
+    int finished = 0;
+    QObject::connect(w, &TLongExposureWindow::Finished, [&] { ++finished; });
+    w->StartTimer();
+    Pass(seconds(1));
+    w->Tick();
+    EXPECT_EQ(TimeLeft(w)->text(), "16 min 39 s left");
+    // Asleep for ten minutes: the first tick after shows what is left.
+    Sleep(minutes(10));
+    w->Tick();
+    EXPECT_EQ(TimeLeft(w)->text(), "6 min 39 s left");
+    EXPECT_EQ(w->Ticker()->interval(), 1000);
+    // Asleep for twenty: the next tick ends the count.
+    Pass(seconds(1));
+    w->Tick();
+    Sleep(minutes(20));
+    w->Tick();
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(TimeLeft(w)->text(), "Exposure finished");
+}
+
+// The count is as large as the result, and says what it counts once the
+// window shows another exposure; the window keeps its size throughout.
+TEST_F(Companions, TheCountIsLargeAndSaysWhatItCounts) {
+    using namespace std::chrono;
+    source.Set({TvIndex("1/1"), kAv56, kIso100});
+    TLongExposureWindow* w = OpenLongExposure();
+    Type(w, 0, "ND8");
+    ASSERT_EQ(w->TimeText(), "8.0 s");
+    const QSize size = LaidOutSize(w);
+    Heard heard;
+    w->StartTimer();
+    EXPECT_EQ(TimeLeft(w)->text(), "8 s left");
+    EXPECT_EQ(TimeLeft(w)->font().pointSizeF(), w->Time()->font().pointSizeF());
+    EXPECT_EQ(TimeLeft(w)->font().bold(), w->Time()->font().bold());
+    EXPECT_EQ(LaidOutSize(w), size);
+    // Changed as a photographer does between frames: another filter, a
+    // shutter speed chosen in the main window, then back to what counts.
+    const struct {
+        std::function<void()> change;
+        const char* time;
+        const char* counted;
+    } steps[] = {
+        {[&] { Type(w, 0, "ND16"); }, "16 s", "counting 8.0 s at 1/1 with ND8"},
+        {[&] { source.Set({kTv250, kAv56, kIso100}); }, "1/16", "counting 8.0 s at 1/1 with ND8"},
+        {[&] { Type(w, 0, "ND8"); }, "1/31", "counting 8.0 s at 1/1 with ND8"},
+        {[&] { source.Set({TvIndex("1/1"), kAv56, kIso100}); }, "8.0 s", ""},
+        // The same time through other filters is another exposure.
+        {[&] {
+             Type(w, 0, "ND2");
+             Type(w, 1, "ND4");
+         },
+         "8.0 s", "counting 8.0 s at 1/1 with ND8"},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(w->TimeText(), step.time);
+        EXPECT_EQ(Counted(w)->text(), QString::fromUtf8(step.counted)) << step.time;
+        EXPECT_EQ(TimeLeft(w)->text(), "8 s left");
+        EXPECT_EQ(LaidOutSize(w), size) << step.time;
+    }
+    // Ctrl+R tells the time left with what it is of.
+    QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+    Pass(seconds(8));
+    w->Tick();
+    EXPECT_EQ(TimeLeft(w)->text(), "Exposure finished");
+    EXPECT_EQ(Counted(w)->text(), "8.0 s at 1/1 with ND8");
+    EXPECT_EQ(LaidOutSize(w), size);
+    const QStringList told = Told(heard);
+    for (const char* phrase : {"Timer started: 8.0 s", "16 s, set on the camera, counting 8.0 s at 1/1 with ND8",
+                               "8 s left, counting 8.0 s at 1/1 with ND8", "Exposure finished: 8.0 s, 1/1 with ND8"})
+        EXPECT_TRUE(told.contains(QString::fromUtf8(phrase))) << phrase << "\n" << told.join('\n').toStdString();
+}
+
+// The question asked on closing while it counts goes once the count ends:
+// the window stays, showing the end.
+TEST_F(Companions, TheCloseQuestionGoesWhenTheCountEnds) {
+    using namespace std::chrono;
+    TLongExposureWindow* w = OpenLongExposure();
+    w->StartTimer();
+    bool asked = false, goneAtTheEnd = false;
+    QTimer::singleShot(0, [&] {
+        asked = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        Pass(seconds(2));
+        w->Tick();
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            goneAtTheEnd = !box;
+            if (box) box->button(QMessageBox::No)->click();  // left open: closed for the test to go on
+        });
+    });
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(goneAtTheEnd);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(TimeLeft(w)->text(), "Exposure finished");
+    // Asked again, now that nothing counts, it closes without a question.
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(Companions, TheTimerIsOfferedUpToADay) {
