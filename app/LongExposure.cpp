@@ -27,6 +27,7 @@
 #include "calc/EvTables.h"
 #include "calc/Format.h"
 #include "platform/desktop/Notifications.h"
+#include "platform/desktop/SleepInhibitor.h"
 #include "platform/widgets/Announce.h"
 
 namespace {
@@ -92,6 +93,9 @@ QString CameraWords(const TCameraAdvice& advice) {
 }
 
 QString LongerThanADay() { return TLongExposureWindow::tr("longer than a day"); }
+
+// The count: "3 min 20 s left".
+QString TimeLeftWords(const TShownTime& left) { return TLongExposureWindow::tr("%1 left").arg(TimeWords(left)); }
 
 QString ProblemText(const TNdReading& r) {
     const QString n = QString::number(r.BareNumber);
@@ -198,6 +202,31 @@ QString FilmWords(const TFilm& film) {
                               : Text(film.Name);
 }
 
+// Which exposure: "1/500 with ND1000".
+QString WithFiltersOf(const QString& metered, const QString& filters) {
+    //: which exposure: %1 the metered time without filters, %2 the filters
+    return TLongExposureWindow::tr("%1 with %2").arg(metered, filters);
+}
+
+// Which exposure on film: "1/1 with ND8 on Ilford HP5 Plus".
+QString OnFilmWords(const QString& exposure, const TFilm& film) {
+    //: which exposure on film: %1 the metered time and the filters (1/1 with ND8), %2 the film
+    return TLongExposureWindow::tr("%1 on %2").arg(exposure, FilmWords(film));
+}
+
+// What a count is of: "2.5 s at 1/500 with ND1250".
+QString CountedWords(const QString& time, const QString& exposure) {
+    //: the notification's text, and the window's at the count's end: %1 the time counted, %2 which exposure
+    return TLongExposureWindow::tr("%1 at %2").arg(time, exposure);
+}
+
+// What is counted, while the window shows another exposure.
+QString CountingWords(const QString& time, const QString& exposure) {
+    //: what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which
+    //: exposure (1/1 with ND8, or 1/1 with ND8 on Ilford HP5 Plus)
+    return TLongExposureWindow::tr("counting %1 at %2").arg(time, exposure);
+}
+
 // What the film needs besides its time: "develop 20 % less", "beyond the
 // maker's data (100 s)", or both.
 QString FilmNoteWords(const TFilm& film, const TFilmCorrection& correction) {
@@ -290,14 +319,10 @@ QString SpokenLabel(QString text) {
     return text.remove(mnemonic);
 }
 
-std::chrono::nanoseconds MonotonicNow() {
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 }  // namespace
 
 TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
-    : TCompanionWindow(owner, source), FClock(MonotonicNow) {
+    : TCompanionWindow(owner, source), FClockGetTime(::clock_gettime), FSleepInhibitor(new TSleepInhibitor(this)) {
     setObjectName(QStringLiteral("longExposure"));
     setWindowTitle(tr("Long exposure"));
     auto* grid = new QGridLayout(this);
@@ -453,15 +478,20 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     FTimerButton->setDefault(false);
     FTimerButton->installEventFilter(this);
     connect(FTimerButton, &QPushButton::clicked, this, [this] { Counting() ? StopTimer() : StartTimer(); });
-    FCountdown = new QLabel(this);
-    FCountdown->setObjectName(QStringLiteral("countdown"));
-    // Under Start, the window's width, wrapped there: the window grows no
-    // wider for it, and for a line of text no taller.
-    FCountdown->setWordWrap(true);
-    FCountdown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    FCountdown->setMinimumHeight(FCountdown->fontMetrics().height());
     grid->addWidget(FTimerButton, 9, 0);
-    grid->addWidget(FCountdown, 10, 0, 1, 2);
+    // Under Start the count, as large as the time to give and in the same
+    // words, and under it what is counted. Each keeps its room while empty:
+    // the window keeps its size as a count starts and ends.
+    FTimeLeft = new QLabel(this);
+    FTimeLeft->setObjectName(QStringLiteral("timeLeft"));
+    FTimeLeft->setFont(large);
+    FTimeLeft->setAlignment(Qt::AlignCenter);
+    grid->addWidget(FTimeLeft, 10, 0, 1, 2);
+    FCounted = new QLabel(this);
+    FCounted->setObjectName(QStringLiteral("counted"));
+    FCounted->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FCounted->setWordWrap(true);
+    grid->addWidget(FCounted, 11, 0, 1, 2);
     FTicker = new QTimer(this);
     FTicker->setObjectName(QStringLiteral("ticker"));
     FTicker->setSingleShot(true);
@@ -485,13 +515,17 @@ TLongExposureWindow::~TLongExposureWindow() {
 }
 
 void TLongExposureWindow::FixSizes() {
-    // As wide as the controls above, or as the longest time in its large
-    // font, whichever is wider.
+    // As wide as the controls above, or as the longest time or count in
+    // their large font, whichever is wider.
     const QMargins margins = layout()->contentsMargins();
     int width = layout()->sizeHint().width() - margins.left() - margins.right();
-    for (const QString& time : LongTimeTexts())
+    QStringList timesLeft{tr("Exposure finished")};
+    for (const std::uint64_t seconds : {kLongestTimerSeconds, kLongestTimerSeconds - 1, std::uint64_t(3599)})
+        timesLeft << TimeLeftWords(ShownSeconds(seconds));
+    for (const QString& time : LongTimeTexts() + timesLeft)
         width = std::max(width, FTime->fontMetrics().horizontalAdvance(time) + FTime->fontMetrics().averageCharWidth());
     FTime->setFixedSize(width, FTime->fontMetrics().height());
+    FTimeLeft->setFixedSize(width, FTimeLeft->fontMetrics().height());
     const QStringList times = LongTimeTexts();
     QStringList filmTimes, filmNotes, sources;
     for (const QString& metered : times)
@@ -522,6 +556,19 @@ void TLongExposureWindow::FixSizes() {
                                                              tr("No longer follows the main window: empty the "
                                                                 "field to follow it again")}));
     FStops->setFixedHeight(FStops->fontMetrics().height());
+    // What is counted: room for a long count through three filters marked
+    // in stops, on each film; a longer text still shows whole.
+    const QString exposure = WithFiltersOf(QStringLiteral("1/8000"), QStringList(3, QStringLiteral("6 2/3 stops"))
+                                                                         .join(QStringLiteral(" + ")));
+    std::vector<TFilm> films = Films();
+    films.push_back(OtherFilm(kMostExponentHundredths));
+    QStringList counted;
+    for (const TFilm& film : films) {
+        const QString of = OnFilmWords(exposure, film);
+        counted << CountingWords(times.first(), of) << CountedWords(times.first(), of);
+    }
+    FCounted->setFixedWidth(width);
+    FCounted->setMinimumHeight(HeightForLongest(FCounted, counted));
 }
 
 void TLongExposureWindow::PaintWarningIcon() {
@@ -661,6 +708,7 @@ void TLongExposureWindow::Recompute() {
     FResult->setCurrentIndex(refusal.isEmpty() ? 0 : 1);
     FTimerButton->setEnabled(Counting() || (FHaveExposure && FExposure.Timeable));
     DescribeTimerButton();
+    ShowCounted();
 }
 
 void TLongExposureWindow::TellTime(const QString& changed) {
@@ -673,6 +721,8 @@ void TLongExposureWindow::TellTime(const QString& changed) {
         said << FTime->text() << FCamera->text();
         if (!FFilmNote->text().isEmpty()) said << FFilmNote->text();
     }
+    // And what is counted, where the window shows another exposure.
+    if (Counting() && !FCounted->text().isEmpty()) said << FCounted->text();
     if (!said.isEmpty()) Announce(this, said.join(QStringLiteral(", ")));
 }
 
@@ -705,12 +755,11 @@ TFilm TLongExposureWindow::ChosenFilm() const {
 
 QString TLongExposureWindow::NotificationBody() const {
     const TFilm film = ChosenFilm();
-    //: the notification's text: %1 the time counted, %2 which exposure
-    if (film.Model == TReciprocityModel::rmNone) return tr("%1 at %2").arg(FCountingText, FCountingOf);
+    if (film.Model == TReciprocityModel::rmNone) return CountedWords(FCountingText, MeteredWithFilters());
     //: the notification's text on film: %1 the film, %2 the time counted, %3 the time metered with the filters,
     //: %4 which exposure
     return tr("%1: %2 (metered %3) at %4")
-        .arg(FilmWords(film), FCountingText, WithFiltersWords(FExposure.WithFilters), FCountingOf);
+        .arg(FilmWords(film), FCountingText, WithFiltersWords(FExposure.WithFilters), MeteredWithFilters());
 }
 
 QString TLongExposureWindow::FilterNames() const {
@@ -720,15 +769,37 @@ QString TLongExposureWindow::FilterNames() const {
     return names.isEmpty() ? tr("no filter") : names.join(QStringLiteral(" + "));
 }
 
+QString TLongExposureWindow::MeteredWithFilters() const {
+    return WithFiltersOf(MeteredText(), FilterNames());
+}
+
+QString TLongExposureWindow::ExposureOf() const {
+    const TFilm film = ChosenFilm();
+    if (film.Model == TReciprocityModel::rmNone) return MeteredWithFilters();
+    return OnFilmWords(MeteredWithFilters(), film);
+}
+
+void TLongExposureWindow::ShowCounted() {
+    if (!Counting()) return;
+    const bool shown = FHaveExposure && FTime->text() == FCountingText && ExposureOf() == FCountingOf;
+    FCounted->setText(shown ? QString() : CountingWords(FCountingText, FCountingOf));
+}
+
+QString TLongExposureWindow::TimeLeftText(std::chrono::nanoseconds now) const {
+    return TimeLeftWords(ShownSeconds(FCountdown.RemainingSeconds(now)));
+}
+
 void TLongExposureWindow::StartTimer() {
     if (Counting() || !FHaveExposure || !FExposure.Timeable) return;
     FCountingText = FTime->text();
-    //: which exposure: %1 the metered time without filters, %2 the filters
-    FCountingOf = tr("%1 with %2").arg(MeteredText(), FilterNames());
+    FCountingOf = ExposureOf();
     FCountingBody = NotificationBody();
-    FCountdownState.Start(FClock(), Nanoseconds(FExposure.Film.Corrected));
+    FCountdown.Start(Now(), Nanoseconds(FExposure.Film.Corrected));
     FTimerButton->setText(tr("S&top"));
     FTimerButton->setEnabled(true);
+    FCounted->clear();
+    //: why the machine is kept from sleeping, as the desktop may show it: %1 the time counted
+    FSleepInhibitor->Inhibit(QStringLiteral("Lumeno"), tr("Counting a %1 exposure").arg(FCountingText));
     Announce(this, tr("Timer started: %1").arg(FCountingText));
     Tick();
 }
@@ -736,44 +807,60 @@ void TLongExposureWindow::StartTimer() {
 void TLongExposureWindow::StopTimer() {
     FTicker->stop();
     if (!Counting()) return;
-    FCountdownState.Stop();
+    FCountdown.Stop();
+    FSleepInhibitor->Release();
     FTimerButton->setText(tr("&Start"));
     FTimerButton->setEnabled(FHaveExposure && FExposure.Timeable);
-    FCountdown->clear();
+    FTimeLeft->clear();
+    FCounted->clear();
 }
 
 void TLongExposureWindow::Tick() {
     if (!Counting()) return;
-    const std::chrono::nanoseconds now = FClock();
-    if (!FCountdownState.Finished(now)) {
-        FCountdown->setText(tr("%1 left").arg(TimeWords(ShownSeconds(FCountdownState.RemainingSeconds(now)))));
+    // The clock counts the time the machine slept: after a sleep the first
+    // tick shows what is really left, or ends the count.
+    const std::chrono::nanoseconds now = Now();
+    if (!FCountdown.Finished(now)) {
+        FTimeLeft->setText(TimeLeftText(now));
         // Wakes when the shown seconds change, and not before.
-        const auto next = FCountdownState.NextChange(now);
+        const auto next = FCountdown.NextChange(now);
         FTicker->start(int((next + std::chrono::milliseconds(1) - std::chrono::nanoseconds(1)) /
                            std::chrono::milliseconds(1)));
         return;
     }
     StopTimer();
-    //: %1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)
-    const QString done = tr("Exposure finished: %1, %2").arg(FCountingText, FCountingOf);
-    FCountdown->setText(done);
-    SendDesktopNotification({QStringLiteral("Lumeno"), QStringLiteral(LUMENO_APP_ID), tr("Exposure finished"),
-                             FCountingBody, QStringLiteral("complete")});
-    Announce(this, done);
+    const QString summary = tr("Exposure finished");
+    FTimeLeft->setText(summary);
+    FCounted->setText(CountedWords(FCountingText, FCountingOf));
+    SendDesktopNotification(
+        {QStringLiteral("Lumeno"), QStringLiteral(LUMENO_APP_ID), summary, FCountingBody, QStringLiteral("complete")});
+    //: %1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000, or 1/1 with ND8 on Ilford HP5 Plus)
+    Announce(this, tr("Exposure finished: %1, %2").arg(FCountingText, FCountingOf));
+    // A question asked on closing while it counted has nothing left to ask;
+    // the window stays, showing the end.
+    if (FCloseQuestion) FCloseQuestion->reject();
     emit Finished();
 }
 
 void TLongExposureWindow::TellTimeLeft() {
-    if (Counting())
-        Announce(this, tr("%1 left").arg(TimeWords(ShownSeconds(FCountdownState.RemainingSeconds(FClock())))));
-    else TellTime();
+    if (!Counting()) {
+        TellTime();
+        return;
+    }
+    QString said = TimeLeftText(Now());
+    if (!FCounted->text().isEmpty()) said += QStringLiteral(", ") + FCounted->text();
+    Announce(this, said);
 }
 
 bool TLongExposureWindow::MayClose() {
     if (!Counting()) return true;
-    const auto answer = QMessageBox::question(this, windowTitle(), tr("The timer is still counting. Stop it?"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return false;
+    QMessageBox question(QMessageBox::Question, windowTitle(), tr("The timer is still counting. Stop it?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    FCloseQuestion = &question;
+    question.exec();
+    // No, or no answer before the count ended.
+    if (question.clickedButton() != question.button(QMessageBox::Yes)) return false;
     StopTimer();
     return true;
 }

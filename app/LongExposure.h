@@ -6,34 +6,35 @@
 // main window.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <chrono>
-#include <functional>
 
 #include "app/Companion.h"
 #include "calc/LongExposure.h"
 #include "calc/Reciprocity.h"
+#include "platform/desktop/BootClock.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
+class TSleepInhibitor;
 
 class TLongExposureWindow : public TCompanionWindow {
     Q_OBJECT
 public:
     static constexpr int kFilterCount = 3;
-    // The clock a countdown reads: monotonic, in nanoseconds.
-    using TClock = std::function<std::chrono::nanoseconds()>;
 
     TLongExposureWindow(TForm* owner, TExposureSource* source);
     ~TLongExposureWindow() override;
 
-    bool Counting() const { return FCountdownState.Running(); }
+    bool Counting() const { return FCountdown.Running(); }
     // Starts or stops the countdown of the time to give.
     void StartTimer();
     void StopTimer();
@@ -41,7 +42,8 @@ public:
     void Tick();
     // Says the time left to a screen reader.
     void TellTimeLeft();
-    void SetClock(TClock clock) { FClock = std::move(clock); }
+    // The count reads the boot-time clock through this (clock_gettime).
+    void SetClockGetTime(TClockGetTime getTime) { FClockGetTime = std::move(getTime); }
 
     bool MayClose() override;
 
@@ -78,6 +80,16 @@ private:
     // what changed, where that is given.
     void TellTime(const QString& changed = QString());
     QString FilterNames() const;
+    // The metered time and the filters: "1/500 with ND1000".
+    QString MeteredWithFilters() const;
+    // Which exposure the window shows: that, and the film where one is
+    // chosen: "1/1 with ND8 on Ilford HP5 Plus".
+    QString ExposureOf() const;
+    // Shows what is counted, where the window shows another exposure.
+    void ShowCounted();
+    std::chrono::nanoseconds Now() const { return BootTime(FClockGetTime); }
+    // "3 min 20 s left" at that time.
+    QString TimeLeftText(std::chrono::nanoseconds now) const;
     // The film chosen: for another film, with the exponent last read, which
     // counts only where it was taken.
     TFilm ChosenFilm() const;
@@ -121,13 +133,22 @@ private:
     QPushButton* FTimerButton;
     // Why the timer cannot start; empty when it can.
     QString FWhyNoTimer;
-    QLabel* FCountdown;
+    // The time left, as large as the time to give; then that the count
+    // ended.
+    QLabel* FTimeLeft;
+    // What is counted, once the window shows another exposure; then what was.
+    QLabel* FCounted;
+    // Paces the count's ticks; the count itself keeps to FCountdown.
     QTimer* FTicker;
-    TClock FClock;
-    TCountdown FCountdownState;
+    TClockGetTime FClockGetTime;
+    TCountdown FCountdown;
+    // Keeps the machine awake while it counts.
+    TSleepInhibitor* FSleepInhibitor;
+    // The question asked on closing while it counts, while it is open.
+    QPointer<QMessageBox> FCloseQuestion;
     TLongExposure FExposure;
     bool FHaveExposure = false;
-    // What the count is of: the time as shown, and the metered time and
-    // filters; and what the notification at its end says.
+    // What the count is of: the time as shown, and the metered time, the
+    // filters and the film; and what the notification at its end says.
     QString FCountingText, FCountingOf, FCountingBody;
 };

@@ -222,8 +222,9 @@ TCameraAdvice CameraAdvice(const TShownTime& shown);
 std::chrono::nanoseconds Nanoseconds(const TExactNumber& seconds);
 std::chrono::nanoseconds Nanoseconds(long double seconds);
 
-// A countdown against a deadline on a monotonic clock. It is told the time;
-// it keeps none.
+// A countdown against a deadline. It is told the time, on a clock that
+// goes on while the machine sleeps (the window reads CLOCK_BOOTTIME); it
+// keeps none.
 class TCountdown {
 public:
     using TClockTime = std::chrono::nanoseconds;  // since the clock's epoch

@@ -447,7 +447,7 @@ K = %3: L = %4 × 2^EV cd/m² from it</translation>
     </message>
     <message>
         <source>Exposure finished: %1, %2</source>
-        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)</extracomment>
+        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
         <translation>Exposure finished: %1, %2</translation>
     </message>
     <message>
@@ -456,7 +456,7 @@ K = %3: L = %4 × 2^EV cd/m² from it</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <extracomment>the notification&apos;s text: %1 the time counted, %2 which exposure</extracomment>
+        <extracomment>the notification&apos;s text, and the window&apos;s at the count&apos;s end: %1 the time counted, %2 which exposure</extracomment>
         <translation>%1 at %2</translation>
     </message>
     <message>
@@ -620,6 +620,21 @@ K = %3: L = %4 × 2^EV cd/m² from it</translation>
         <source>%1: %2 (metered %3) at %4</source>
         <extracomment>the notification&apos;s text on film: %1 the film, %2 the time counted, %3 the time metered with the filters, %4 which exposure</extracomment>
         <translation>%1: %2 (metered %3) at %4</translation>
+    </message>
+    <message>
+        <source>counting %1 at %2</source>
+        <extracomment>what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which exposure (1/1 with ND8, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
+        <translation>counting %1 at %2</translation>
+    </message>
+    <message>
+        <source>Counting a %1 exposure</source>
+        <extracomment>why the machine is kept from sleeping, as the desktop may show it: %1 the time counted</extracomment>
+        <translation>Counting a %1 exposure</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>which exposure on film: %1 the metered time and the filters (1/1 with ND8), %2 the film</extracomment>
+        <translation>%1 on %2</translation>
     </message>
 </context>
 <context>

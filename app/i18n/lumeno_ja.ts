@@ -445,7 +445,7 @@ K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
     </message>
     <message>
         <source>Exposure finished: %1, %2</source>
-        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)</extracomment>
+        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
         <translation>露光終了：%1、%2</translation>
     </message>
     <message>
@@ -454,7 +454,7 @@ K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <extracomment>the notification&apos;s text: %1 the time counted, %2 which exposure</extracomment>
+        <extracomment>the notification&apos;s text, and the window&apos;s at the count&apos;s end: %1 the time counted, %2 which exposure</extracomment>
         <translation>%1(%2)</translation>
     </message>
     <message>
@@ -618,6 +618,21 @@ K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
         <source>%1: %2 (metered %3) at %4</source>
         <extracomment>the notification&apos;s text on film: %1 the film, %2 the time counted, %3 the time metered with the filters, %4 which exposure</extracomment>
         <translation>%1：%2（測光値 %3、%4）</translation>
+    </message>
+    <message>
+        <source>counting %1 at %2</source>
+        <extracomment>what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which exposure (1/1 with ND8, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
+        <translation>カウント中：%1(%2)</translation>
+    </message>
+    <message>
+        <source>Counting a %1 exposure</source>
+        <extracomment>why the machine is kept from sleeping, as the desktop may show it: %1 the time counted</extracomment>
+        <translation>%1の露光をカウント中</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>which exposure on film: %1 the metered time and the filters (1/1 with ND8), %2 the film</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 // typed key by key.
 #include <gtest/gtest.h>
 
+#include "tests/support/Heard.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/Equivalents.h"
 #include "app/ExposureSource.h"
@@ -31,12 +33,18 @@
 #include "app/Translations.h"
 #include "app/untMain.h"
 #include "calc/EvTables.h"
-#include "tests/support/Heard.h"
 
 namespace {
 
 // Table indices of the settings used here.
 constexpr int kTv500 = 27, kTv250 = 23, kAv56 = 14, kAv67 = 16, kAv8 = 17, kIso100 = 36, kIso400 = 28, kIso25600 = 4;
+
+// The table index of a shutter speed, by its list text: "1/1".
+int TvIndex(const std::string& text) {
+    for (int i = 0; i < int(std::size(TvTable)); ++i)
+        if (TvListText(TvTable[std::size_t(i)]) == text) return i;
+    return -1;
+}
 
 // The setting, held here; every choice is recorded.
 class TStandInSource : public TExposureSource {
@@ -79,6 +87,9 @@ struct TLongExposureControls {
     QString FilmTimes() const { return Text("filmTimes"); }
     QString FilmNote() const { return Text("filmNote"); }
     QString Source() const { return Text("filmSource"); }
+    // The count, and what it counts where the window shows another exposure.
+    QString TimeLeft() const { return Text("timeLeft"); }
+    QString Counted() const { return Text("counted"); }
     QPushButton* Timer() const { return Find<QPushButton>("timer"); }
     QTimer* Ticker() const { return Find<QTimer>("ticker"); }
     TLongExposureWindow* Window;
@@ -97,7 +108,7 @@ protected:
     }
     TLongExposureWindow* OpenLongExposure() {
         auto* w = new TLongExposureWindow(&owner, &source);
-        w->SetClock([this] { return now; });
+        w->SetClockGetTime([this](clockid_t clock, timespec* t) { return GetTime(clock, t); });
         w->Present();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         return w;
@@ -181,9 +192,26 @@ protected:
             box->button(button)->click();
         });
     }
+    // The kernel's clocks as the test sets them: time passes on both while
+    // the machine is awake; the monotonic clock stops while it sleeps, the
+    // boot-time clock does not.
+    void Pass(std::chrono::nanoseconds d) {
+        now += d;
+        monotonic += d;
+    }
+    void Sleep(std::chrono::nanoseconds d) { now += d; }
+    int GetTime(clockid_t clock, timespec* t) const {
+        std::chrono::nanoseconds at;
+        if (clock == CLOCK_BOOTTIME) at = now;
+        else if (clock == CLOCK_MONOTONIC) at = monotonic;
+        else return -1;
+        t->tv_sec = std::chrono::duration_cast<std::chrono::seconds>(at).count();
+        t->tv_nsec = (at % std::chrono::seconds(1)).count();
+        return 0;
+    }
     TForm owner;
     TStandInSource source;
-    std::chrono::nanoseconds now = std::chrono::hours(100);
+    std::chrono::nanoseconds now = std::chrono::hours(100), monotonic = std::chrono::hours(30);
 };
 
 // The window's size once its layout has taken in what it shows.
@@ -497,7 +525,8 @@ TEST_F(Companions, AMeteredTimeOfAnyLength) {
     w->StartTimer();
     now += std::chrono::seconds(4000);
     w->Tick();
-    EXPECT_EQ(c.Text("countdown"), "Exposure finished: 1 h 6 min 40 s, 4 s with ND1000");
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    EXPECT_EQ(c.Counted(), "1 h 6 min 40 s at 4 s with ND1000");
 }
 
 // A film from the list: the time it needs, both times, where its figures
@@ -805,40 +834,158 @@ TEST_F(Companions, TheTimerCountsTheTimeToGiveDown) {
     QTest::keyClick(c.Timer(), Qt::Key_Space);
     ASSERT_TRUE(w->Counting());
     EXPECT_EQ(c.Timer()->text(), "S&top");
-    EXPECT_EQ(c.Text("countdown"), "3 s left");
+    EXPECT_EQ(c.TimeLeft(), "3 s left");
+    EXPECT_EQ(c.Counted(), "");
     EXPECT_EQ(c.Ticker()->interval(), 500);
     // Late by a second and a half, as on a busy machine: the deadline
     // tells what is left.
-    now += milliseconds(2000);
+    Pass(milliseconds(2000));
     w->Tick();
-    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    EXPECT_EQ(c.TimeLeft(), "1 s left");
     EXPECT_EQ(c.Ticker()->interval(), 500);
     // Filters changed while it counts leave the count as it was.
     Type(c.Filter(0), "ND8");
     EXPECT_TRUE(w->Counting());
-    now += milliseconds(499);
+    Pass(milliseconds(499));
     w->Tick();
-    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    EXPECT_EQ(c.TimeLeft(), "1 s left");
     EXPECT_EQ(c.Ticker()->interval(), 1);
     EXPECT_EQ(finished, 0);
-    now += milliseconds(1);
+    Pass(milliseconds(1));
     w->Tick();
     EXPECT_FALSE(w->Counting());
     EXPECT_FALSE(c.Ticker()->isActive());
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(c.Text("countdown"), "Exposure finished: 2.5 s, 1/500 with ND1250");
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    EXPECT_EQ(c.Counted(), "2.5 s at 1/500 with ND1250");
     EXPECT_EQ(c.Timer()->text(), "&Start");
     // Stopped by hand, it ends without finishing.
     w->StartTimer();
-    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    EXPECT_EQ(c.TimeLeft(), "1 s left");
+    EXPECT_EQ(c.Counted(), "");
     QTest::keyClick(c.Timer(), Qt::Key_Space);
     EXPECT_FALSE(w->Counting());
-    EXPECT_EQ(c.Text("countdown"), "");
+    EXPECT_EQ(c.TimeLeft(), "");
     EXPECT_EQ(finished, 1);
 }
 
+// A laptop that sleeps through part of an exposure: the count keeps to the
+// time that really passed, which the boot-time clock has and the monotonic
+// clock lacks.
+TEST_F(Companions, TheCountKeepsTheTimeSlept) {
+    using namespace std::chrono;
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Type(c.Filter(0), "ND500000");
+    ASSERT_EQ(c.Time(), "16 min 40 s");
+    int finished = 0;
+    QObject::connect(w, &TLongExposureWindow::Finished, [&] { ++finished; });
+    w->StartTimer();
+    Pass(seconds(1));
+    w->Tick();
+    EXPECT_EQ(c.TimeLeft(), "16 min 39 s left");
+    // Asleep for ten minutes: the first tick after shows what is left.
+    Sleep(minutes(10));
+    w->Tick();
+    EXPECT_EQ(c.TimeLeft(), "6 min 39 s left");
+    EXPECT_EQ(c.Ticker()->interval(), 1000);
+    // Asleep for twenty: the next tick ends the count.
+    Pass(seconds(1));
+    w->Tick();
+    Sleep(minutes(20));
+    w->Tick();
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+}
+
+// The count is as large as the result, and says what it counts once the
+// window shows another exposure; the window keeps its size throughout.
+TEST_F(Companions, TheCountIsLargeAndSaysWhatItCounts) {
+    using namespace std::chrono;
+    source.Set({TvIndex("1/1"), kAv56, kIso100});
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Type(c.Filter(0), "ND8");
+    ASSERT_EQ(c.Time(), "8.0 s");
+    const QSize size = SettledSize(w);
+    Heard heard;
+    w->StartTimer();
+    EXPECT_EQ(c.TimeLeft(), "8 s left");
+    EXPECT_EQ(c.Find<QLabel>("timeLeft")->font().pointSizeF(), c.Find<QLabel>("time")->font().pointSizeF());
+    EXPECT_EQ(c.Find<QLabel>("timeLeft")->font().bold(), c.Find<QLabel>("time")->font().bold());
+    EXPECT_EQ(SettledSize(w), size);
+    // Changed as a photographer does between frames: another filter, a
+    // shutter speed chosen in the main window, then back to what counts.
+    const struct {
+        std::function<void()> change;
+        const char* time;
+        const char* counted;
+    } steps[] = {
+        {[&] { Type(c.Filter(0), "ND16"); }, "16 s", "counting 8.0 s at 1/1 with ND8"},
+        {[&] { source.Set({kTv250, kAv56, kIso100}); }, "1/16", "counting 8.0 s at 1/1 with ND8"},
+        {[&] { Type(c.Filter(0), "ND8"); }, "1/31", "counting 8.0 s at 1/1 with ND8"},
+        {[&] { source.Set({TvIndex("1/1"), kAv56, kIso100}); }, "8.0 s", ""},
+        // The same time through other filters is another exposure.
+        {[&] {
+             Type(c.Filter(0), "ND2");
+             Type(c.Filter(1), "ND4");
+         },
+         "8.0 s", "counting 8.0 s at 1/1 with ND8"},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(c.Time(), step.time);
+        EXPECT_EQ(c.Counted(), QString::fromUtf8(step.counted)) << step.time;
+        EXPECT_EQ(c.TimeLeft(), "8 s left");
+        EXPECT_EQ(SettledSize(w), size) << step.time;
+    }
+    // Ctrl+R tells the time left with what it is of.
+    QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+    Pass(seconds(8));
+    w->Tick();
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    EXPECT_EQ(c.Counted(), "8.0 s at 1/1 with ND8");
+    EXPECT_EQ(SettledSize(w), size);
+    const QStringList told = Told(heard);
+    for (const char* phrase :
+         {"Timer started: 8.0 s", "16 s, set 15 s on the camera, counting 8.0 s at 1/1 with ND8",
+          "8 s left, counting 8.0 s at 1/1 with ND8", "Exposure finished: 8.0 s, 1/1 with ND8"})
+        EXPECT_TRUE(told.contains(QString::fromUtf8(phrase))) << phrase << "\n" << told.join('\n').toStdString();
+}
+
+// The question asked on closing while it counts goes once the count ends:
+// the window stays, showing the end.
+TEST_F(Companions, TheCloseQuestionGoesWhenTheCountEnds) {
+    using namespace std::chrono;
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    w->StartTimer();
+    bool asked = false, goneAtTheEnd = false;
+    QTimer::singleShot(0, [&] {
+        asked = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        Pass(seconds(2));
+        w->Tick();
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            goneAtTheEnd = !box;
+            if (box) box->button(QMessageBox::No)->click();  // left open: closed for the test to go on
+        });
+    });
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(goneAtTheEnd);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    // Asked again, now that nothing counts, it closes without a question.
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}
+
 // On film the timer counts the time the film needs: HP5 Plus makes 2 s
-// 2.479 s, shown 2.5 s.
+// 2.479 s, shown 2.5 s. What it counts names the film.
 TEST_F(Companions, TheTimerCountsTheFilmsTime) {
     using namespace std::chrono;
     TLongExposureWindow* w = OpenLongExposure();
@@ -849,16 +996,24 @@ TEST_F(Companions, TheTimerCountsTheFilmsTime) {
     ASSERT_EQ(c.Time(), "2.5 s");
     w->StartTimer();
     ASSERT_TRUE(w->Counting());
-    // The film changed while it counts leaves the count as it was.
+    // The film changed while it counts leaves the count as it was, and the
+    // window says what it counts; the film it counts for is the same
+    // exposure again.
+    Choose(c.Film(), "Digital (no correction)");
+    EXPECT_EQ(c.Time(), "2.0 s");
+    EXPECT_EQ(c.Counted(), "counting 2.5 s at 2 with no filter on Ilford HP5 Plus");
+    Choose(c.Film(), "Ilford HP5 Plus");
+    EXPECT_EQ(c.Counted(), "");
     Choose(c.Film(), "Digital (no correction)");
     now += milliseconds(2479);
     w->Tick();
     EXPECT_TRUE(w->Counting());
-    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    EXPECT_EQ(c.TimeLeft(), "1 s left");
     now += milliseconds(1);
     w->Tick();
     EXPECT_FALSE(w->Counting());
-    EXPECT_EQ(c.Text("countdown"), "Exposure finished: 2.5 s, 2 with no filter");
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    EXPECT_EQ(c.Counted(), "2.5 s at 2 with no filter on Ilford HP5 Plus");
 }
 
 // A count's end leaves Start saying why it cannot start again.

@@ -59,8 +59,12 @@ class LongExposure(unittest.TestCase):
         cls.session.close()
 
     def setUp(self):
+        # A count asks nothing of the machine's own logind (no system bus),
+        # and its end is not played (libcanberra is given no driver):
+        # test_timer.py has buses and a sound server of its own.
         self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': 'C.UTF-8',
-                                               'LC_ALL': 'C.UTF-8'})
+                                               'LC_ALL': 'C.UTF-8', 'DBUS_SYSTEM_BUS_ADDRESS': 'disabled:',
+                                               'CANBERRA_DRIVER': 'none'})
         self.client = self.session.wait_for_client()
         wait_for(lambda: self.session.painted(self.client), what='the window content')
         self.app = wait_for(lambda: accessible_application(self.program.pid),
@@ -243,8 +247,10 @@ class LongExposure(unittest.TestCase):
         self.assertEqual(args[4], 'string "2.0 s at 1/500 with ND1000"', 'the body')
         self.assertIn('string "sound-name"', args)
         self.assertEqual(args[args.index('string "sound-name"') + 1], 'variant string "complete"')
-        # No service answered: the window alone tells, and the program runs on.
-        self.shows('Exposure finished: 2.0 s, 1/500 with ND1000')
+        # No service answered: the window alone tells, in large letters
+        # over what was counted, and the program runs on.
+        self.shows('Exposure finished')
+        self.shows('2.0 s at 1/500 with ND1000')
         self.assertIsNone(self.program.poll())
 
     def test_on_film_the_notification_names_the_film_and_both_times(self):
