@@ -787,6 +787,30 @@ TEST_F(Companions, TheWindowKeepsItsSize) {
     same("an exponent's source");
     Type(c.Metered(), "40 s");
     same("a refused time");
+    // The longest count, then what is counted at its longest beside
+    // another exposure, then its end.
+    const auto counting = [&](const char* what) {
+        same(what);
+        for (const char* name : {"timeLeft", "counted"}) EXPECT_TRUE(fits(name)) << what << ": " << name;
+    };
+    Type(c.Metered(), "");
+    Choose(c.Film(), "Digital (no correction)");
+    Type(c.Filter(0), "ND43200000");
+    w->StartTimer();
+    ASSERT_EQ(c.TimeLeft(), "24 h 0 min 0 s left");
+    counting("the longest count");
+    w->StopTimer();
+    Type(c.Metered(), "1/8000");
+    for (int i = 0; i < 3; ++i) Type(c.Filter(i), "6 2/3 stops");
+    Choose(c.Film(), "Ilford Pan F Plus");
+    w->StartTimer();
+    Choose(c.Film(), "Digital (no correction)");
+    ASSERT_TRUE(c.Counted().endsWith(" with 6 2/3 stops + 6 2/3 stops + 6 2/3 stops on Ilford Pan F Plus"));
+    counting("what is counted, beside another exposure");
+    now += std::chrono::hours(1);
+    w->Tick();
+    ASSERT_EQ(c.TimeLeft(), "Exposure finished");
+    counting("the count's end");
 }
 
 // The warning sign is drawn in the window's text colour.

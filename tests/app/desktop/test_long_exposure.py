@@ -269,6 +269,9 @@ class LongExposure(unittest.TestCase):
         self.start_timer(1)
         args = self.notified(output)
         self.assertEqual(args[4], 'string "Ilford HP5 Plus: 2.5 s (metered 2.0 s) at 1/500 with ND1000"', 'the body')
+        # The window names the film with what was counted.
+        self.shows('Exposure finished')
+        self.shows('2.5 s at 1/500 with ND1000 on Ilford HP5 Plus')
 
 
 if __name__ == '__main__':
