@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,8 +133,9 @@ BENCHMARK(BM_NewTargetInEquivalents)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchm
 
 // With the long exposure open: a choice in the shutter-speed list, the
 // window's recomputation, and the long exposure worked out anew for three
-// stacked filters of each kind (a factor, a density, stops) and a film's
-// reciprocity, its labels set. Each step moves to the next shutter speed.
+// stacked filters of each kind (a factor, a density, stops) on digital, on
+// a film by its exponent and on one by its maker's table, its labels set.
+// Each step moves to the next shutter speed.
 // The main window shown, with the long exposure open beside it.
 std::unique_ptr<TfrmMain> WithLongExposure(TLongExposureWindow*& w) {
     QString error;
@@ -160,16 +160,20 @@ void BM_ChoiceWithLongExposureOpen(benchmark::State& state) {
     std::unique_ptr<TfrmMain> form = WithLongExposure(w);
     const char* const filters[] = {"ND1000", "0.9", "6 2/3 stops"};
     for (int i = 0; i < 3; ++i) Apply(w, i, QString::fromLatin1(filters[i]));
-    w->findChild<QDoubleSpinBox*>("exponent")->setValue(state.range(0) / 100.0);
+    // Digital, a film by its exponent, or one by its maker's table.
+    const char* const films[] = {"Digital (no correction)", "Ilford HP5 Plus", "Kodak Tri-X 400"};
+    const char* const film = films[state.range(0)];
+    QComboBox* list = w->findChild<QComboBox*>("film");
+    list->setCurrentIndex(list->findText(QString::fromLatin1(film)));
     int tv = 0;
     for (auto _ : state) {
         form->LstTV->SetItemIndex(tv);
         form->LstTVClick(form->LstTV);
         tv = (tv + 1) % TvCount;
     }
-    state.SetLabel(w->findChild<QLabel*>("time")->text().toStdString() + (state.range(0) == 100 ? ", digital" : ", film p 1.31"));
+    state.SetLabel(w->findChild<QLabel*>("time")->text().toStdString() + ", " + film);
 }
-BENCHMARK(BM_ChoiceWithLongExposureOpen)->Arg(100)->Arg(131)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChoiceWithLongExposureOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A filter typed anew: the marking read, the stack checked against its
 // limit exactly, and the time worked out and shown.

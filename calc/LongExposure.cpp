@@ -336,15 +336,6 @@ TTimeReading ReadMeteredTime(std::string_view text) {
     return r;
 }
 
-TLongExposure LongExposure(const TExactNumber& metered, const TNdStack& stack, TFraction exponent) {
-    TLongExposure e;
-    e.WithFilters = metered * stack.Factor();
-    e.Corrected = exponent != TFraction(1) && Compare(e.WithFilters, 1, 1) > 0 ? e.WithFilters.Pow(exponent)
-                                                                               : e.WithFilters;
-    e.Timeable = Compare(e.Corrected, kLongestTimerSeconds, 1) <= 0;
-    return e;
-}
-
 namespace {
 constexpr TCameraSpeed Over(std::uint64_t n) { return {n, 0}; }
 constexpr TCameraSpeed Tenths(std::uint64_t t) { return {0, t}; }

@@ -397,18 +397,6 @@ K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
         <translation>フィルター %1</translation>
     </message>
     <message>
-        <source>Film &amp;reciprocity exponent:</source>
-        <translation>フィルムの相反則指数(&amp;R)：</translation>
-    </message>
-    <message>
-        <source>Film reciprocity exponent</source>
-        <translation>フィルムの相反則指数</translation>
-    </message>
-    <message>
-        <source>From the film&apos;s data sheet; 1.00 for digital</source>
-        <translation>フィルムのデータシートの値。デジタルでは 1.00</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>スタート(&amp;S)</translation>
     </message>
@@ -428,7 +416,7 @@ K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
     <message>
         <source>Metered %1, for the film %2</source>
         <extracomment>%1 the time metered with the filters, %2 the time corrected for the film&apos;s reciprocity</extracomment>
-        <translation>測光値 %1、フィルム補正後 %2</translation>
+        <translation>測光値 %1、相反則不軌の補正後 %2</translation>
     </message>
     <message>
         <source>use Bulb</source>
@@ -457,7 +445,7 @@ K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
     </message>
     <message>
         <source>Exposure finished: %1, %2</source>
-        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)</extracomment>
+        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
         <translation>露光終了：%1、%2</translation>
     </message>
     <message>
@@ -466,7 +454,7 @@ K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
     </message>
     <message>
         <source>%1 at %2</source>
-        <extracomment>the notification&apos;s text: %1 the time counted, %2 which exposure</extracomment>
+        <extracomment>the notification&apos;s text, and the window&apos;s at the count&apos;s end: %1 the time counted, %2 which exposure</extracomment>
         <translation>%1(%2)</translation>
     </message>
     <message>
@@ -546,6 +534,105 @@ K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
     <message>
         <source>The time metered without filters, up to 30 s (4 s, 1/3, 2.5); left empty, the main window&apos;s shutter speed</source>
         <translation>フィルターなしで測った時間、30秒まで（4秒、1/3、2.5）。空のときはメインウィンドウのシャッタースピード</translation>
+    </message>
+    <message>
+        <source>Type the film&apos;s exponent p, such as 1.31</source>
+        <translation>相反則不軌の指数 p を 1.31 のように入力してください</translation>
+    </message>
+    <message>
+        <source>Not an exponent: type it as 1.31 or 1,31</source>
+        <translation>指数として読めません。1.31 または 1,31 のように入力してください</translation>
+    </message>
+    <message>
+        <source>An exponent is from %1 to %2</source>
+        <extracomment>the range of a film&apos;s exponent: %1 1.00, %2 1.60</extracomment>
+        <translation>指数は %1 から %2 までです</translation>
+    </message>
+    <message>
+        <source>An exponent has two decimals at most, such as 1.31</source>
+        <translation>指数は小数点以下2桁までです（1.31 など）</translation>
+    </message>
+    <message>
+        <source>%1 %2, reciprocity table: %3 to %4</source>
+        <extracomment>a table of metered times and times to give: %1 the maker, %2 its data sheet, %3 and %4 the first and the last metered time of the table: 1 s, 100 s</extracomment>
+        <translation>%1 %2、相反則不軌の補正表：%3〜%4</translation>
+    </message>
+    <message>
+        <source>%1, reciprocity failure compensation: %2</source>
+        <extracomment>an exponent p for metered times t above a second, t^p: %1 the maker, %2 p = 1.31</extracomment>
+        <translation>%1、相反則不軌の補正：%2</translation>
+    </message>
+    <message>
+        <source>film with p = %1</source>
+        <extracomment>a film not in the list, by its exponent: %1 1.31</extracomment>
+        <translation>p = %1 のフィルム</translation>
+    </message>
+    <message>
+        <source>develop %1 % less</source>
+        <extracomment>a shorter development of the film, in percent: develop 20 % less</extracomment>
+        <translation>現像時間を%1%短縮</translation>
+    </message>
+    <message>
+        <source>beyond the maker&apos;s data (%1 s)</source>
+        <extracomment>the time is read past the maker&apos;s published times, which end at %1 seconds: 100</extracomment>
+        <translation>メーカーのデータ（%1秒まで）の範囲外</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>two notes on the film: develop 30 % less; beyond the maker&apos;s data (100 s)</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>Digital (no correction)</source>
+        <translation>デジタル（補正なし）</translation>
+    </message>
+    <message>
+        <source>Other (exponent)</source>
+        <translation>その他（指数を入力）</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>フィルム</translation>
+    </message>
+    <message>
+        <source>The film in the camera: its maker&apos;s reciprocity data lengthens long times</source>
+        <translation>カメラに入っているフィルム。メーカーの相反則不軌のデータで長時間の露光を補正します</translation>
+    </message>
+    <message>
+        <source>&amp;Film:</source>
+        <translation>フィルム(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Exponent p</source>
+        <translation>相反則不軌の指数 p</translation>
+    </message>
+    <message>
+        <source>The exponent p of another film, from its data sheet: 1.00 to 1.60 (1.31 or 1,31)</source>
+        <translation>リストにないフィルムの相反則不軌の指数 p。データシートの値で 1.00 から 1.60 まで（1.31 または 1,31）</translation>
+    </message>
+    <message>
+        <source>&amp;Exponent p:</source>
+        <translation>指数 p(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>%1: %2 (metered %3) at %4</source>
+        <extracomment>the notification&apos;s text on film: %1 the film, %2 the time counted, %3 the time metered with the filters, %4 which exposure</extracomment>
+        <translation>%1：%2（測光値 %3、%4）</translation>
+    </message>
+    <message>
+        <source>counting %1 at %2</source>
+        <extracomment>what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which exposure (1/1 with ND8, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
+        <translation>カウント中：%1(%2)</translation>
+    </message>
+    <message>
+        <source>Counting a %1 exposure</source>
+        <extracomment>why the machine is kept from sleeping, as the desktop may show it: %1 the time counted</extracomment>
+        <translation>%1の露光をカウント中</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>which exposure on film: %1 the metered time and the filters (1/1 with ND8), %2 the film</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>
