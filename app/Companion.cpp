@@ -2,6 +2,7 @@
 #include "app/Companion.h"
 
 #include <QLayout>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShowEvent>
 
@@ -24,6 +25,13 @@ QPoint OuterPositionBeside(const QRect& other, const QSize& outer, const QRect& 
     x = std::max(area.left(), std::min(x, area.right() + 1 - outer.width()));
     const int y = std::max(area.top(), std::min(other.top(), area.bottom() + 1 - outer.height()));
     return {x, y};
+}
+
+QString LabelWithoutMnemonic(QString text) {
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^)]\\)"));
+    text.remove(bracketed);
+    static const QRegularExpression mnemonic(QStringLiteral("&(?!&)"));
+    return text.remove(mnemonic);
 }
 
 TCompanionWindow::TCompanionWindow(TForm* owner, TExposureSource* source)

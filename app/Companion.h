@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
 #include "platform/widgets/Form.h"
 
@@ -19,6 +20,11 @@ class TExposureSource;
 // of it, else on the side with more room; its top level with the other's,
 // and kept on the screen.
 QPoint OuterPositionBeside(const QRect& other, const QSize& outer, const QRect& area);
+
+// A label's text as a screen reader should say it: without its mnemonic,
+// "Target:" for "&Target:", "基準：" for "基準(&T)：". Qt 6.8 passes the
+// ampersand on to assistive technology with the label's text.
+QString LabelWithoutMnemonic(QString text);
 
 class TCompanionWindow : public QDialog {
     Q_OBJECT

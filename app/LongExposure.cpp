@@ -2,7 +2,6 @@
 #include "app/LongExposure.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +16,7 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,6 +27,7 @@
 #include "calc/EvTables.h"
 #include "calc/Format.h"
 #include "platform/desktop/Notifications.h"
+#include "platform/desktop/SleepInhibitor.h"
 #include "platform/widgets/Announce.h"
 
 namespace {
@@ -93,6 +94,9 @@ QString CameraWords(const TCameraAdvice& advice) {
 
 QString LongerThanADay() { return TLongExposureWindow::tr("longer than a day"); }
 
+// The count: "3 min 20 s left".
+QString TimeLeftWords(const TShownTime& left) { return TLongExposureWindow::tr("%1 left").arg(TimeWords(left)); }
+
 QString ProblemText(const TNdReading& r) {
     const QString n = QString::number(r.BareNumber);
     switch (r.Problem) {
@@ -127,10 +131,125 @@ QString TimeProblemText(TTimeProblem p) {
 
 QString TooDenseText() { return TLongExposureWindow::tr("More than %1 stops in all").arg(kMostNdStops); }
 
+QString Text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// A time or a formula kept on one line where its line wraps: "8 h 0 min 0 s",
+// 8時間0分0秒. Its spaces do not break, nor, by word joiners, the places
+// where a Japanese line could.
+QString NoBreak(const QString& words) {
+    QString kept;
+    for (const QChar c : words) {
+        if (!kept.isEmpty() && (c.unicode() > 0xFF || kept.back().unicode() > 0xFF)) kept += QChar(0x2060);
+        kept += c == QLatin1Char(' ') ? QChar(0xA0) : c;
+    }
+    return kept;
+}
+
+// Such a line as it is spoken: plain spaces, and no word joiners.
+QString Spoken(QString line) { return line.replace(QChar(0xA0), QLatin1Char(' ')).remove(QChar(0x2060)); }
+
+// The list's choices that are no film of its own.
+QString DigitalId() { return Text(DigitalFilm().Id); }
+QString OtherId() { return Text(OtherFilm(kLeastExponentHundredths).Id); }
+
+// An exponent as data sheets write it: 1.31.
+QString ExponentWords(int hundredths) {
+    return QString::number(hundredths / 100) + QString::fromStdString(DecimalSeparator()) +
+           QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString ExponentProblemText(TExponentProblem p) {
+    switch (p) {
+        case TExponentProblem::epEmpty: return TLongExposureWindow::tr("Type the film's exponent p, such as 1.31");
+        case TExponentProblem::epUnreadable:
+            return TLongExposureWindow::tr("Not an exponent: type it as 1.31 or 1,31");
+        case TExponentProblem::epOutOfRange:
+            //: the range of a film's exponent: %1 1.00, %2 1.60
+            return TLongExposureWindow::tr("An exponent is from %1 to %2")
+                .arg(ExponentWords(kLeastExponentHundredths), ExponentWords(kMostExponentHundredths));
+        case TExponentProblem::epTooPrecise:
+            return TLongExposureWindow::tr("An exponent has two decimals at most, such as 1.31");
+        case TExponentProblem::epNone: break;
+    }
+    return {};
+}
+
+// Where a film's figures come from: "Ilford, reciprocity failure
+// compensation: p = 1.31", "Kodak F-4017, reciprocity table: 1 s to
+// 100 s"; nothing for digital or another film.
+QString SourceWords(const TFilm& film) {
+    if (film.Maker.empty()) return {};
+    if (film.Model == TReciprocityModel::rmTable) {
+        // The first point is the longest time that needs no correction;
+        // the maker's table starts at the next.
+        const TFraction& first = film.Points.at(1).Metered;
+        const auto seconds = [](std::uint64_t n) { return NoBreak(TLongExposureWindow::tr("%1 s").arg(n)); };
+        //: a table of metered times and times to give: %1 the maker, %2 its data sheet, %3 and %4 the first and
+        //: the last metered time of the table: 1 s, 100 s
+        return TLongExposureWindow::tr("%1 %2, reciprocity table: %3 to %4")
+            .arg(Text(film.Maker), Text(film.DataSheet), seconds(std::uint64_t(first.Num / first.Den)),
+                 seconds(film.LastPublishedSeconds().value_or(0)));
+    }
+    const QString formula = NoBreak(QStringLiteral("p = ") + ExponentWords(film.ExponentHundredths));
+    //: an exponent p for metered times t above a second, t^p: %1 the maker, %2 p = 1.31
+    return TLongExposureWindow::tr("%1, reciprocity failure compensation: %2").arg(Text(film.Maker), formula);
+}
+
+// A film by its name, another by its exponent.
+QString FilmWords(const TFilm& film) {
+    //: a film not in the list, by its exponent: %1 1.31
+    return film.Maker.empty() ? TLongExposureWindow::tr("film with p = %1").arg(ExponentWords(film.ExponentHundredths))
+                              : Text(film.Name);
+}
+
+// Which exposure: "1/500 with ND1000".
+QString WithFiltersOf(const QString& metered, const QString& filters) {
+    //: which exposure: %1 the metered time without filters, %2 the filters
+    return TLongExposureWindow::tr("%1 with %2").arg(metered, filters);
+}
+
+// Which exposure on film: "1/1 with ND8 on Ilford HP5 Plus".
+QString OnFilmWords(const QString& exposure, const TFilm& film) {
+    //: which exposure on film: %1 the metered time and the filters (1/1 with ND8), %2 the film
+    return TLongExposureWindow::tr("%1 on %2").arg(exposure, FilmWords(film));
+}
+
+// What a count is of: "2.5 s at 1/500 with ND1250".
+QString CountedWords(const QString& time, const QString& exposure) {
+    //: the notification's text, and the window's at the count's end: %1 the time counted, %2 which exposure
+    return TLongExposureWindow::tr("%1 at %2").arg(time, exposure);
+}
+
+// What is counted, while the window shows another exposure.
+QString CountingWords(const QString& time, const QString& exposure) {
+    //: what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which
+    //: exposure (1/1 with ND8, or 1/1 with ND8 on Ilford HP5 Plus)
+    return TLongExposureWindow::tr("counting %1 at %2").arg(time, exposure);
+}
+
+// What the film needs besides its time: "develop 20 % less", "beyond the
+// maker's data (100 s)", or both.
+QString FilmNoteWords(const TFilm& film, const TFilmCorrection& correction) {
+    QString develop, beyond;
+    if (correction.DevelopLessPercent)
+        //: a shorter development of the film, in percent: develop 20 % less
+        develop = TLongExposureWindow::tr("develop %1 % less").arg(correction.DevelopLessPercent);
+    if (correction.BeyondData)
+        //: the time is read past the maker's published times, which end at %1 seconds: 100
+        beyond = TLongExposureWindow::tr("beyond the maker's data (%1 s)")
+                     .arg(film.LastPublishedSeconds().value_or(0));
+    if (develop.isEmpty() || beyond.isEmpty()) return develop + beyond;
+    //: two notes on the film: develop 30 % less; beyond the maker's data (100 s)
+    return TLongExposureWindow::tr("%1; %2").arg(develop, beyond);
+}
+
 // Every refusal the window may show, for the room it needs.
 QStringList RefusalTexts() {
     QStringList texts{TooDenseText(), TimeProblemText(TTimeProblem::tpUnreadable),
                       TimeProblemText(TTimeProblem::tpOutOfRange)};
+    for (const TExponentProblem p : {TExponentProblem::epEmpty, TExponentProblem::epUnreadable,
+                                     TExponentProblem::epOutOfRange, TExponentProblem::epTooPrecise})
+        texts << ExponentProblemText(p);
     for (const TNdProblem p : {TNdProblem::npUnreadable, TNdProblem::npFactorTooSmall,
                                TNdProblem::npDensityOutOfRange, TNdProblem::npStopsNotSold})
         texts << ProblemText({p, {}, 0});
@@ -164,6 +283,17 @@ QStringList LongTimeTexts() {
             TimeWords({TShownTime::tfTenths, 99}), LongerThanADay()};
 }
 
+// The time with the filters, as the film's line names it.
+QString WithFiltersWords(const TExactNumber& withFilters) {
+    return Compare(withFilters, kLongestTimerSeconds, 1) <= 0 ? TimeWords(ShownTime(withFilters)) : LongerThanADay();
+}
+
+// The film's line: both times.
+QString FilmTimesWords(const QString& withFilters, const QString& corrected) {
+    //: %1 the time metered with the filters, %2 the time corrected for the film's reciprocity
+    return TLongExposureWindow::tr("Metered %1, for the film %2").arg(NoBreak(withFilters), NoBreak(corrected));
+}
+
 // The height a word-wrapped label needs at its width for the longest of
 // the texts, measured without setting them: each text set would reach a
 // screen reader.
@@ -189,14 +319,10 @@ QString SpokenLabel(QString text) {
     return text.remove(mnemonic);
 }
 
-std::chrono::nanoseconds MonotonicNow() {
-    return std::chrono::steady_clock::now().time_since_epoch();
-}
-
 }  // namespace
 
 TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
-    : TCompanionWindow(owner, source), FClock(MonotonicNow) {
+    : TCompanionWindow(owner, source), FClockGetTime(::clock_gettime), FSleepInhibitor(new TSleepInhibitor(this)) {
     setObjectName(QStringLiteral("longExposure"));
     setWindowTitle(tr("Long exposure"));
     auto* grid = new QGridLayout(this);
@@ -209,6 +335,7 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
         label->setAccessibleName(SpokenLabel(text));
         grid->addWidget(label, row, 0);
         grid->addWidget(control, row, 1);
+        return label;
     };
     FMeteredField = new QLineEdit(this);
     FMeteredField->setObjectName(QStringLiteral("metered"));
@@ -246,22 +373,63 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     FStops = new QLabel(this);
     FStops->setObjectName(QStringLiteral("stops"));
     grid->addWidget(FStops, 5, 1);
-    FExponent = new QDoubleSpinBox(this);
-    FExponent->setObjectName(QStringLiteral("exponent"));
-    FExponent->setRange(1.0, 1.6);
-    FExponent->setDecimals(2);
-    FExponent->setSingleStep(0.01);
-    FExponent->setValue(1.0);
-    FExponent->setAccessibleName(tr("Film reciprocity exponent"));
-    FExponent->setToolTip(tr("From the film's data sheet; 1.00 for digital"));
-    connect(FExponent, &QDoubleSpinBox::valueChanged, this, [this] {
-        Recompute();
-        TellTime();
+    // The film: digital, the films of the list, or another by its exponent.
+    FFilmList = new QComboBox(this);
+    FFilmList->setObjectName(QStringLiteral("film"));
+    FFilmList->addItem(tr("Digital (no correction)"), DigitalId());
+    for (const TFilm& film : Films()) FFilmList->addItem(Text(film.Name), Text(film.Id));
+    FFilmList->addItem(tr("Other (exponent)"), OtherId());
+    FFilmList->setAccessibleName(tr("Film"));
+    FFilmList->setToolTip(tr("The film in the camera: its maker's reciprocity data lengthens long times"));
+    labelled(tr("&Film:"), FFilmList, 6);
+    // Under the list, where the film's figures come from; for another film,
+    // in that place, its exponent.
+    FFilmSource = new QLabel(this);
+    FFilmSource->setObjectName(QStringLiteral("filmSource"));
+    FFilmSource->setWordWrap(true);
+    grid->addWidget(FFilmSource, 7, 0, 1, 2);
+    FExponentField = new QLineEdit(this);
+    FExponentField->setObjectName(QStringLiteral("exponent"));
+    FExponentField->setAccessibleName(tr("Exponent p"));
+    FExponentField->setToolTip(tr("The exponent p of another film, from its data sheet: 1.00 to 1.60 (1.31 or 1,31)"));
+    // Wide enough for 1.31 and a digit more.
+    QStyleOptionFrame frame;
+    frame.initFrom(FExponentField);
+    const QFontMetrics metrics = FExponentField->fontMetrics();
+    FExponentField->setFixedWidth(
+        style()
+            ->sizeFromContents(QStyle::CT_LineEdit, &frame,
+                               QSize(metrics.horizontalAdvance(QStringLiteral("1.000")) + metrics.averageCharWidth(),
+                                     metrics.height()),
+                               FExponentField)
+            .width());
+    connect(FExponentField, &QLineEdit::editingFinished, this, &TLongExposureWindow::FieldsEdited);
+    FExponentLabel = labelled(tr("&Exponent p:"), FExponentField, 7);
+    grid->setAlignment(FExponentField, Qt::AlignLeft);
+    // One or the other shows, each keeping its room while hidden.
+    for (QWidget* line : {static_cast<QWidget*>(FFilmSource), static_cast<QWidget*>(FExponentLabel),
+                          static_cast<QWidget*>(FExponentField)}) {
+        QSizePolicy policy = line->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        line->setSizePolicy(policy);
+    }
+    FExponentLabel->hide();
+    FExponentField->hide();
+    connect(FFilmList, &QComboBox::currentIndexChanged, this, [this] {
+        const bool other = FFilmList->currentData().toString() == OtherId();
+        FFilmSource->setVisible(!other);
+        FExponentLabel->setVisible(other);
+        FExponentField->setVisible(other);
+        if (ReadFields()) {
+            Recompute();
+            // Said with the film's name: a screen reader may read no closed
+            // list's new value.
+            TellTime(FFilmList->currentText());
+        }
     });
-    labelled(tr("Film &reciprocity exponent:"), FExponent, 6);
 
-    // The result: the time, large, the camera's line and the film's; or,
-    // in their place, why there is none.
+    // The result: the time, large, the camera's line and the film's lines;
+    // or, in their place, why there is none.
     FResult = new QStackedWidget(this);
     auto* timePage = new QWidget(FResult);
     auto* timeLines = new QVBoxLayout(timePage);
@@ -274,15 +442,17 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     FTime->setFont(large);
     FTime->setAlignment(Qt::AlignCenter);
     FTime->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    FFilm = new QLabel(timePage);
-    FFilm->setObjectName(QStringLiteral("film"));
+    FFilmTimes = new QLabel(timePage);
+    FFilmTimes->setObjectName(QStringLiteral("filmTimes"));
+    FFilmNote = new QLabel(timePage);
+    FFilmNote->setObjectName(QStringLiteral("filmNote"));
     FCamera = new QLabel(timePage);
     FCamera->setObjectName(QStringLiteral("camera"));
-    for (QLabel* line : {FCamera, FFilm}) {
+    for (QLabel* line : {FCamera, FFilmTimes, FFilmNote}) {
         line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         line->setWordWrap(true);
     }
-    for (QLabel* line : {FTime, FCamera, FFilm}) timeLines->addWidget(line);
+    for (QLabel* line : {FTime, FCamera, FFilmTimes, FFilmNote}) timeLines->addWidget(line);
     auto* refusalPage = new QWidget(FResult);
     auto* refusalLine = new QHBoxLayout(refusalPage);
     refusalLine->setContentsMargins(0, 0, 0, 0);
@@ -297,7 +467,7 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     refusalLine->addWidget(FRefusal, 1);
     FResult->addWidget(timePage);
     FResult->addWidget(refusalPage);
-    grid->addWidget(FResult, 7, 0, 1, 2);
+    grid->addWidget(FResult, 8, 0, 1, 2);
     PaintWarningIcon();
 
     FTimerButton = new QPushButton(this);
@@ -308,15 +478,20 @@ TLongExposureWindow::TLongExposureWindow(TForm* owner, TExposureSource* source)
     FTimerButton->setDefault(false);
     FTimerButton->installEventFilter(this);
     connect(FTimerButton, &QPushButton::clicked, this, [this] { Counting() ? StopTimer() : StartTimer(); });
-    FCountdown = new QLabel(this);
-    FCountdown->setObjectName(QStringLiteral("countdown"));
-    // Under Start, the window's width, wrapped there: the window grows no
-    // wider for it, and for a line of text no taller.
-    FCountdown->setWordWrap(true);
-    FCountdown->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    FCountdown->setMinimumHeight(FCountdown->fontMetrics().height());
-    grid->addWidget(FTimerButton, 8, 0);
-    grid->addWidget(FCountdown, 9, 0, 1, 2);
+    grid->addWidget(FTimerButton, 9, 0);
+    // Under Start the count, as large as the time to give and in the same
+    // words, and under it what is counted. Each keeps its room while empty:
+    // the window keeps its size as a count starts and ends.
+    FTimeLeft = new QLabel(this);
+    FTimeLeft->setObjectName(QStringLiteral("timeLeft"));
+    FTimeLeft->setFont(large);
+    FTimeLeft->setAlignment(Qt::AlignCenter);
+    grid->addWidget(FTimeLeft, 10, 0, 1, 2);
+    FCounted = new QLabel(this);
+    FCounted->setObjectName(QStringLiteral("counted"));
+    FCounted->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    FCounted->setWordWrap(true);
+    grid->addWidget(FCounted, 11, 0, 1, 2);
     FTicker = new QTimer(this);
     FTicker->setObjectName(QStringLiteral("ticker"));
     FTicker->setSingleShot(true);
@@ -331,6 +506,8 @@ TLongExposureWindow::~TLongExposureWindow() {
     // A field that has the focus finishes its editing as the window goes:
     // nothing is left here to apply it to.
     FMeteredField->disconnect(this);
+    FExponentField->disconnect(this);
+    FFilmList->disconnect(this);
     for (const TFilterRow& row : FRows) {
         row.Field->disconnect(this);
         row.Field->lineEdit()->disconnect(this);
@@ -338,19 +515,33 @@ TLongExposureWindow::~TLongExposureWindow() {
 }
 
 void TLongExposureWindow::FixSizes() {
-    // As wide as the controls above, or as the longest time in its large
-    // font, whichever is wider.
+    // As wide as the controls above, or as the longest time or count in
+    // their large font, whichever is wider.
     const QMargins margins = layout()->contentsMargins();
     int width = layout()->sizeHint().width() - margins.left() - margins.right();
-    for (const QString& time : LongTimeTexts())
+    QStringList timesLeft{tr("Exposure finished")};
+    for (const std::uint64_t seconds : {kLongestTimerSeconds, kLongestTimerSeconds - 1, std::uint64_t(3599)})
+        timesLeft << TimeLeftWords(ShownSeconds(seconds));
+    for (const QString& time : LongTimeTexts() + timesLeft)
         width = std::max(width, FTime->fontMetrics().horizontalAdvance(time) + FTime->fontMetrics().averageCharWidth());
     FTime->setFixedSize(width, FTime->fontMetrics().height());
+    FTimeLeft->setFixedSize(width, FTimeLeft->fontMetrics().height());
     const QStringList times = LongTimeTexts();
-    QStringList film;
+    QStringList filmTimes, filmNotes, sources;
     for (const QString& metered : times)
-        for (const QString& corrected : times) film << tr("Metered %1, for the film %2").arg(metered, corrected);
-    FFilm->setFixedWidth(width);
-    FFilm->setFixedHeight(HeightForLongest(FFilm, film));
+        for (const QString& corrected : times) filmTimes << FilmTimesWords(metered, corrected);
+    for (const TFilm& film : Films()) {
+        sources << SourceWords(film);
+        for (const TReciprocityPoint& point : film.Points)
+            for (const bool beyond : {false, true})
+                filmNotes << FilmNoteWords(film, {TFilmTime(), point.DevelopLessPercent, beyond});
+    }
+    FFilmTimes->setFixedWidth(width);
+    FFilmTimes->setFixedHeight(HeightForLongest(FFilmTimes, filmTimes));
+    FFilmNote->setFixedWidth(width);
+    FFilmNote->setFixedHeight(HeightForLongest(FFilmNote, filmNotes));
+    FFilmSource->setFixedWidth(width);
+    FFilmSource->setFixedHeight(HeightForLongest(FFilmSource, sources));
     FCamera->setFixedWidth(width);
     FCamera->setFixedHeight(HeightForLongest(FCamera, CameraTexts()));
     const int icon = style()->pixelMetric(QStyle::PM_LargeIconSize, nullptr, this);
@@ -365,6 +556,19 @@ void TLongExposureWindow::FixSizes() {
                                                              tr("No longer follows the main window: empty the "
                                                                 "field to follow it again")}));
     FStops->setFixedHeight(FStops->fontMetrics().height());
+    // What is counted: room for a long count through three filters marked
+    // in stops, on each film; a longer text still shows whole.
+    const QString exposure = WithFiltersOf(QStringLiteral("1/8000"), QStringList(3, QStringLiteral("6 2/3 stops"))
+                                                                         .join(QStringLiteral(" + ")));
+    std::vector<TFilm> films = Films();
+    films.push_back(OtherFilm(kMostExponentHundredths));
+    QStringList counted;
+    for (const TFilm& film : films) {
+        const QString of = OnFilmWords(exposure, film);
+        counted << CountingWords(times.first(), of) << CountedWords(times.first(), of);
+    }
+    FCounted->setFixedWidth(width);
+    FCounted->setMinimumHeight(HeightForLongest(FCounted, counted));
 }
 
 void TLongExposureWindow::PaintWarningIcon() {
@@ -429,6 +633,10 @@ bool TLongExposureWindow::ReadFields() {
     };
     FMeteredReading = ReadMeteredTime(read(FMeteredField->text(), FMeteredText));
     for (TFilterRow& row : FRows) row.Reading = ReadNdMarking(read(row.Field->currentText(), row.Text));
+    FExponentReading = ReadExponent(read(FExponentField->text(), FExponentText));
+    const QString film = FFilmList->currentData().toString();
+    changed = changed || film != FFilmId;
+    FFilmId = film;
     return changed;
 }
 
@@ -446,6 +654,10 @@ void TLongExposureWindow::Recompute() {
         if (refusal.isEmpty()) refusal = problem;
         if (row.Reading.Problem == TNdProblem::npNone) stack.Add(row.Reading.Filter);
     }
+    // Another film's exponent is refused in place, as a marking is.
+    const QString exponentProblem = FFilmId == OtherId() ? ExponentProblemText(FExponentReading.Problem) : QString();
+    FExponentField->setAccessibleDescription(exponentProblem);
+    if (refusal.isEmpty()) refusal = exponentProblem;
     if (refusal.isEmpty() && stack.TooDense()) refusal = TooDenseText();
     const QString mainSpeed =
         setting.Tv >= 0 ? QString::fromStdString(TvListText(TvTable[std::size_t(setting.Tv)])) : QString();
@@ -454,16 +666,24 @@ void TLongExposureWindow::Recompute() {
                               : tr("Follows the main window's shutter speed"));
     FHaveExposure = refusal.isEmpty() && (typed || setting.Tv >= 0);
     FWhyNoTimer = refusal;
-    QString stops, time, camera, film;
+    const TFilm film = ChosenFilm();
+    FFilmSource->setText(SourceWords(film));
+    // The film chosen, for a screen reader that reads no closed list's
+    // value, with where its figures come from.
+    QStringList chosen{FFilmList->currentText()};
+    if (!FFilmSource->text().isEmpty()) chosen << Spoken(FFilmSource->text());
+    if (const QString described = chosen.join(QStringLiteral(", ")); described != FFilmList->accessibleDescription())
+        FFilmList->setAccessibleDescription(described);
+    QString stops, time, camera, filmTimes, filmNote;
     if (FHaveExposure) {
         const TExactNumber metered = typed ? FMeteredReading.Seconds
                                            : TExactNumber::Ratio(1, std::uint64_t(TvTable[std::size_t(setting.Tv)].Value));
-        const int exponent = qRound(FExponent->value() * 100);
-        FExposure = LongExposure(metered, stack, TFraction(exponent, 100));
+        FExposure = LongExposure(metered, stack, film);
         //: how much light the filters hold back: 9.97 stops
         stops = tr("%1 stops").arg(QString::fromStdString(FormatFixed(stack.Stops(), 2, DecimalSeparator())));
         if (FExposure.Timeable) {
-            const TShownTime shown = ShownTime(FExposure.Corrected);
+            // The camera's line follows the time as shown.
+            const TShownTime shown = ShownTime(FExposure.Film.Corrected);
             time = TimeWords(shown);
             camera = CameraWords(CameraAdvice(shown));
         } else {
@@ -472,12 +692,9 @@ void TLongExposureWindow::Recompute() {
             camera = CameraWords({});
             FWhyNoTimer = time;
         }
-        if (exponent != 100) {
-            const QString withFilters = Compare(FExposure.WithFilters, kLongestTimerSeconds, 1) <= 0
-                                            ? TimeWords(ShownTime(FExposure.WithFilters))
-                                            : LongerThanADay();
-            //: %1 the time metered with the filters, %2 the time corrected for the film's reciprocity
-            film = tr("Metered %1, for the film %2").arg(withFilters, time);
+        if (film.Model != TReciprocityModel::rmNone) {
+            filmTimes = FilmTimesWords(WithFiltersWords(FExposure.WithFilters), time);
+            filmNote = FilmNoteWords(film, FExposure.Film);
         }
     } else if (refusal.isEmpty()) {
         FWhyNoTimer = tr("No shutter speed is chosen in the main window");
@@ -485,16 +702,28 @@ void TLongExposureWindow::Recompute() {
     FStops->setText(stops);
     FTime->setText(time);
     FCamera->setText(camera);
-    FFilm->setText(film);
+    FFilmTimes->setText(filmTimes);
+    FFilmNote->setText(filmNote);
     FRefusal->setText(refusal);
     FResult->setCurrentIndex(refusal.isEmpty() ? 0 : 1);
     FTimerButton->setEnabled(Counting() || (FHaveExposure && FExposure.Timeable));
     DescribeTimerButton();
+    ShowCounted();
 }
 
-void TLongExposureWindow::TellTime() {
-    if (!FRefusal->text().isEmpty()) Announce(this, FRefusal->text());
-    else if (FHaveExposure) Announce(this, FTime->text() + QStringLiteral(", ") + FCamera->text());
+void TLongExposureWindow::TellTime(const QString& changed) {
+    QStringList said;
+    if (!changed.isEmpty()) said << changed;
+    if (!FRefusal->text().isEmpty()) {
+        said << FRefusal->text();
+    } else if (FHaveExposure) {
+        // The time to give, the film's where one is set, and what it needs.
+        said << FTime->text() << FCamera->text();
+        if (!FFilmNote->text().isEmpty()) said << FFilmNote->text();
+    }
+    // And what is counted, where the window shows another exposure.
+    if (Counting() && !FCounted->text().isEmpty()) said << FCounted->text();
+    if (!said.isEmpty()) Announce(this, said.join(QStringLiteral(", ")));
 }
 
 void TLongExposureWindow::FollowSetting() {
@@ -518,6 +747,21 @@ QString TLongExposureWindow::MeteredText() const {
     return tv >= 0 ? QString::fromStdString(TvListText(TvTable[std::size_t(tv)])) : QString();
 }
 
+TFilm TLongExposureWindow::ChosenFilm() const {
+    if (const TFilm* film = FindFilm(FFilmId.toStdString())) return *film;
+    if (FFilmId == OtherId()) return OtherFilm(FExponentReading.Hundredths);
+    return DigitalFilm();
+}
+
+QString TLongExposureWindow::NotificationBody() const {
+    const TFilm film = ChosenFilm();
+    if (film.Model == TReciprocityModel::rmNone) return CountedWords(FCountingText, MeteredWithFilters());
+    //: the notification's text on film: %1 the film, %2 the time counted, %3 the time metered with the filters,
+    //: %4 which exposure
+    return tr("%1: %2 (metered %3) at %4")
+        .arg(FilmWords(film), FCountingText, WithFiltersWords(FExposure.WithFilters), MeteredWithFilters());
+}
+
 QString TLongExposureWindow::FilterNames() const {
     QStringList names;
     for (const TFilterRow& row : FRows)
@@ -525,14 +769,37 @@ QString TLongExposureWindow::FilterNames() const {
     return names.isEmpty() ? tr("no filter") : names.join(QStringLiteral(" + "));
 }
 
+QString TLongExposureWindow::MeteredWithFilters() const {
+    return WithFiltersOf(MeteredText(), FilterNames());
+}
+
+QString TLongExposureWindow::ExposureOf() const {
+    const TFilm film = ChosenFilm();
+    if (film.Model == TReciprocityModel::rmNone) return MeteredWithFilters();
+    return OnFilmWords(MeteredWithFilters(), film);
+}
+
+void TLongExposureWindow::ShowCounted() {
+    if (!Counting()) return;
+    const bool shown = FHaveExposure && FTime->text() == FCountingText && ExposureOf() == FCountingOf;
+    FCounted->setText(shown ? QString() : CountingWords(FCountingText, FCountingOf));
+}
+
+QString TLongExposureWindow::TimeLeftText(std::chrono::nanoseconds now) const {
+    return TimeLeftWords(ShownSeconds(FCountdown.RemainingSeconds(now)));
+}
+
 void TLongExposureWindow::StartTimer() {
     if (Counting() || !FHaveExposure || !FExposure.Timeable) return;
     FCountingText = FTime->text();
-    //: which exposure: %1 the metered time without filters, %2 the filters
-    FCountingOf = tr("%1 with %2").arg(MeteredText(), FilterNames());
-    FCountdownState.Start(FClock(), Nanoseconds(FExposure.Corrected));
+    FCountingOf = ExposureOf();
+    FCountingBody = NotificationBody();
+    FCountdown.Start(Now(), Nanoseconds(FExposure.Film.Corrected));
     FTimerButton->setText(tr("S&top"));
     FTimerButton->setEnabled(true);
+    FCounted->clear();
+    //: why the machine is kept from sleeping, as the desktop may show it: %1 the time counted
+    FSleepInhibitor->Inhibit(QStringLiteral("Lumeno"), tr("Counting a %1 exposure").arg(FCountingText));
     Announce(this, tr("Timer started: %1").arg(FCountingText));
     Tick();
 }
@@ -540,45 +807,60 @@ void TLongExposureWindow::StartTimer() {
 void TLongExposureWindow::StopTimer() {
     FTicker->stop();
     if (!Counting()) return;
-    FCountdownState.Stop();
+    FCountdown.Stop();
+    FSleepInhibitor->Release();
     FTimerButton->setText(tr("&Start"));
     FTimerButton->setEnabled(FHaveExposure && FExposure.Timeable);
-    FCountdown->clear();
+    FTimeLeft->clear();
+    FCounted->clear();
 }
 
 void TLongExposureWindow::Tick() {
     if (!Counting()) return;
-    const std::chrono::nanoseconds now = FClock();
-    if (!FCountdownState.Finished(now)) {
-        FCountdown->setText(tr("%1 left").arg(TimeWords(ShownSeconds(FCountdownState.RemainingSeconds(now)))));
+    // The clock counts the time the machine slept: after a sleep the first
+    // tick shows what is really left, or ends the count.
+    const std::chrono::nanoseconds now = Now();
+    if (!FCountdown.Finished(now)) {
+        FTimeLeft->setText(TimeLeftText(now));
         // Wakes when the shown seconds change, and not before.
-        const auto next = FCountdownState.NextChange(now);
+        const auto next = FCountdown.NextChange(now);
         FTicker->start(int((next + std::chrono::milliseconds(1) - std::chrono::nanoseconds(1)) /
                            std::chrono::milliseconds(1)));
         return;
     }
     StopTimer();
-    //: %1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)
-    const QString done = tr("Exposure finished: %1, %2").arg(FCountingText, FCountingOf);
-    FCountdown->setText(done);
-    SendDesktopNotification({QStringLiteral("Lumeno"), QStringLiteral(LUMENO_APP_ID), tr("Exposure finished"),
-                             //: the notification's text: %1 the time counted, %2 which exposure
-                             tr("%1 at %2").arg(FCountingText, FCountingOf), QStringLiteral("complete")});
-    Announce(this, done);
+    const QString summary = tr("Exposure finished");
+    FTimeLeft->setText(summary);
+    FCounted->setText(CountedWords(FCountingText, FCountingOf));
+    SendDesktopNotification(
+        {QStringLiteral("Lumeno"), QStringLiteral(LUMENO_APP_ID), summary, FCountingBody, QStringLiteral("complete")});
+    //: %1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000, or 1/1 with ND8 on Ilford HP5 Plus)
+    Announce(this, tr("Exposure finished: %1, %2").arg(FCountingText, FCountingOf));
+    // A question asked on closing while it counted has nothing left to ask;
+    // the window stays, showing the end.
+    if (FCloseQuestion) FCloseQuestion->reject();
     emit Finished();
 }
 
 void TLongExposureWindow::TellTimeLeft() {
-    if (Counting())
-        Announce(this, tr("%1 left").arg(TimeWords(ShownSeconds(FCountdownState.RemainingSeconds(FClock())))));
-    else TellTime();
+    if (!Counting()) {
+        TellTime();
+        return;
+    }
+    QString said = TimeLeftText(Now());
+    if (!FCounted->text().isEmpty()) said += QStringLiteral(", ") + FCounted->text();
+    Announce(this, said);
 }
 
 bool TLongExposureWindow::MayClose() {
     if (!Counting()) return true;
-    const auto answer = QMessageBox::question(this, windowTitle(), tr("The timer is still counting. Stop it?"),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) return false;
+    QMessageBox question(QMessageBox::Question, windowTitle(), tr("The timer is still counting. Stop it?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    FCloseQuestion = &question;
+    question.exec();
+    // No, or no answer before the count ended.
+    if (question.clickedButton() != question.button(QMessageBox::Yes)) return false;
     StopTimer();
     return true;
 }

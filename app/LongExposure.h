@@ -1,39 +1,40 @@
 // SPDX-License-Identifier: MIT
 // The long-exposure window: what up to three stacked neutral-density
-// filters, and a film's reciprocity, make of the metered time (the main
+// filters, and the film's reciprocity, make of the metered time (the main
 // window's shutter speed, or one typed here), the speed to set on the
 // camera, and a timer that counts the exposure down. A companion of the
 // main window.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <array>
 #include <chrono>
-#include <functional>
 
 #include "app/Companion.h"
 #include "calc/LongExposure.h"
+#include "calc/Reciprocity.h"
+#include "platform/desktop/BootClock.h"
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QMessageBox;
 class QPushButton;
 class QStackedWidget;
 class QTimer;
+class TSleepInhibitor;
 
 class TLongExposureWindow : public TCompanionWindow {
     Q_OBJECT
 public:
     static constexpr int kFilterCount = 3;
-    // The clock a countdown reads: monotonic, in nanoseconds.
-    using TClock = std::function<std::chrono::nanoseconds()>;
 
     TLongExposureWindow(TForm* owner, TExposureSource* source);
     ~TLongExposureWindow() override;
 
-    bool Counting() const { return FCountdownState.Running(); }
+    bool Counting() const { return FCountdown.Running(); }
     // Starts or stops the countdown of the time to give.
     void StartTimer();
     void StopTimer();
@@ -41,7 +42,8 @@ public:
     void Tick();
     // Says the time left to a screen reader.
     void TellTimeLeft();
-    void SetClock(TClock clock) { FClock = std::move(clock); }
+    // The count reads the boot-time clock through this (clock_gettime).
+    void SetClockGetTime(TClockGetTime getTime) { FClockGetTime = std::move(getTime); }
 
     bool MayClose() override;
 
@@ -68,15 +70,31 @@ private:
     // The editing of a field has finished: every field is read again, and a
     // change is said.
     void FieldsEdited();
-    // Reads the metered time and the filters as their fields show them;
-    // whether any has changed.
+    // Reads the metered time, the filters and the film as their fields show
+    // them; whether any has changed.
     bool ReadFields();
-    // Works out the exposure from the metered time, the stack and the
-    // exponent, or shows why there is none.
+    // Works out the exposure from the metered time, the stack and the film,
+    // or shows why there is none.
     void Recompute();
-    // Tells a screen reader the time to give, or why there is none.
-    void TellTime();
+    // Tells a screen reader the time to give, or why there is none; after
+    // what changed, where that is given.
+    void TellTime(const QString& changed = QString());
     QString FilterNames() const;
+    // The metered time and the filters: "1/500 with ND1000".
+    QString MeteredWithFilters() const;
+    // Which exposure the window shows: that, and the film where one is
+    // chosen: "1/1 with ND8 on Ilford HP5 Plus".
+    QString ExposureOf() const;
+    // Shows what is counted, where the window shows another exposure.
+    void ShowCounted();
+    std::chrono::nanoseconds Now() const { return BootTime(FClockGetTime); }
+    // "3 min 20 s left" at that time.
+    QString TimeLeftText(std::chrono::nanoseconds now) const;
+    // The film chosen: for another film, with the exponent last read, which
+    // counts only where it was taken.
+    TFilm ChosenFilm() const;
+    // What the notification at the count's end says.
+    QString NotificationBody() const;
     // The metered time as the window uses it: typed, or the main window's.
     QString MeteredText() const;
     // Gives the lines that change the room their longest texts need, so that
@@ -92,26 +110,45 @@ private:
     int FFollowedTv = -1;
     QLabel* FFollowing;
     std::array<TFilterRow, kFilterCount> FRows;
-    QDoubleSpinBox* FExponent;
     QLabel* FStops;
-    // The time, the camera's line and the film's, or in their place why
-    // there is no time.
+    // The film: chosen from the list, and for another film its exponent as
+    // it read when its editing last finished. Where its figures come from
+    // is said under the list.
+    QComboBox* FFilmList;
+    QString FFilmId;
+    QLabel* FExponentLabel;
+    QLineEdit* FExponentField;
+    QString FExponentText;
+    TExponentReading FExponentReading;
+    QLabel* FFilmSource;
+    // The time, the camera's line and the film's lines, or in their place
+    // why there is no time.
     QStackedWidget* FResult;
     QLabel* FTime;
-    QLabel* FFilm;
+    QLabel* FFilmTimes;
+    QLabel* FFilmNote;
     QLabel* FCamera;
     QLabel* FWarningIcon;
     QLabel* FRefusal;
     QPushButton* FTimerButton;
     // Why the timer cannot start; empty when it can.
     QString FWhyNoTimer;
-    QLabel* FCountdown;
+    // The time left, as large as the time to give; then that the count
+    // ended.
+    QLabel* FTimeLeft;
+    // What is counted, once the window shows another exposure; then what was.
+    QLabel* FCounted;
+    // Paces the count's ticks; the count itself keeps to FCountdown.
     QTimer* FTicker;
-    TClock FClock;
-    TCountdown FCountdownState;
+    TClockGetTime FClockGetTime;
+    TCountdown FCountdown;
+    // Keeps the machine awake while it counts.
+    TSleepInhibitor* FSleepInhibitor;
+    // The question asked on closing while it counts, while it is open.
+    QPointer<QMessageBox> FCloseQuestion;
     TLongExposure FExposure;
     bool FHaveExposure = false;
-    // What the count is of: the time as shown, and the metered time and
-    // filters.
-    QString FCountingText, FCountingOf;
+    // What the count is of: the time as shown, and the metered time, the
+    // filters and the film; and what the notification at its end says.
+    QString FCountingText, FCountingOf, FCountingBody;
 };

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -96,10 +95,47 @@ void BM_ChoiceWithEquivalentsOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_ChoiceWithEquivalentsOpen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// With the equivalent exposures open, a new target chosen: the scenes in
+// turn (their EVs, their pairs found and their texts made, the lines set
+// and the table laid out), or a reading typed (read, turned into an EV,
+// and its pairs found); with the table repainted where asked.
+void BM_NewTargetInEquivalents(benchmark::State& state) {
+    QString error;
+    std::unique_ptr<TfrmMain> form = CreateMainForm(MainLayoutText(), &error);
+    form->show();
+    TMainMenu* menu = form->findChild<TMainMenu*>();
+    menu->ShowEquivalents();
+    TEquivalentsWindow* w = menu->Equivalents();
+    const bool scene = state.range(0) == 0;
+    w->TargetChoice()->setCurrentIndex(scene ? TEquivalentsWindow::tkScene : TEquivalentsWindow::tkLight);
+    QApplication::processEvents();
+    QWidget* table = w->Table()->viewport();
+    const QString readings[] = {QStringLiteral("2000 lux"), QStringLiteral("250 cd/m2"), QStringLiteral("EV 11.3")};
+    int i = 0;
+    for (auto _ : state) {
+        if (scene) {
+            w->SceneChoice()->setCurrentIndex(i % SceneCount);
+        } else {
+            w->LightField()->setText(readings[i % 3]);
+            w->ApplyLight();
+        }
+        if (state.range(1)) table->repaint();
+        // What is told to a screen reader waits for the event loop.
+        if (++i % 1000 == 0) {
+            state.PauseTiming();
+            QCoreApplication::sendPostedEvents();
+            state.ResumeTiming();
+        }
+    }
+    state.SetLabel(std::string(scene ? "a scene" : "a reading") + (state.range(1) ? ", repainted" : ""));
+}
+BENCHMARK(BM_NewTargetInEquivalents)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
 // With the long exposure open: a choice in the shutter-speed list, the
 // window's recomputation, and the long exposure worked out anew for three
-// stacked filters of each kind (a factor, a density, stops) and a film's
-// reciprocity, its labels set. Each step moves to the next shutter speed.
+// stacked filters of each kind (a factor, a density, stops) on digital, on
+// a film by its exponent and on one by its maker's table, its labels set.
+// Each step moves to the next shutter speed.
 // The main window shown, with the long exposure open beside it.
 std::unique_ptr<TfrmMain> WithLongExposure(TLongExposureWindow*& w) {
     QString error;
@@ -124,16 +160,20 @@ void BM_ChoiceWithLongExposureOpen(benchmark::State& state) {
     std::unique_ptr<TfrmMain> form = WithLongExposure(w);
     const char* const filters[] = {"ND1000", "0.9", "6 2/3 stops"};
     for (int i = 0; i < 3; ++i) Apply(w, i, QString::fromLatin1(filters[i]));
-    w->findChild<QDoubleSpinBox*>("exponent")->setValue(state.range(0) / 100.0);
+    // Digital, a film by its exponent, or one by its maker's table.
+    const char* const films[] = {"Digital (no correction)", "Ilford HP5 Plus", "Kodak Tri-X 400"};
+    const char* const film = films[state.range(0)];
+    QComboBox* list = w->findChild<QComboBox*>("film");
+    list->setCurrentIndex(list->findText(QString::fromLatin1(film)));
     int tv = 0;
     for (auto _ : state) {
         form->LstTV->SetItemIndex(tv);
         form->LstTVClick(form->LstTV);
         tv = (tv + 1) % TvCount;
     }
-    state.SetLabel(w->findChild<QLabel*>("time")->text().toStdString() + (state.range(0) == 100 ? ", digital" : ", film p 1.31"));
+    state.SetLabel(w->findChild<QLabel*>("time")->text().toStdString() + ", " + film);
 }
-BENCHMARK(BM_ChoiceWithLongExposureOpen)->Arg(100)->Arg(131)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChoiceWithLongExposureOpen)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // A filter typed anew: the marking read, the stack checked against its
 // limit exactly, and the time worked out and shown.

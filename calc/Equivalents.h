@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 // Equivalent exposures: the aperture and shutter-speed pairs of the tables
-// that give the same exposure as a chosen setting at its ISO speed.
+// that give the same exposure as a chosen setting at its ISO speed, or
+// that give a target exposure value (a scene's, a measured light's).
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "calc/EvTables.h"
 #include "calc/Exposure.h"
+#include "calc/Targets.h"
 
 // One pair: the table indices of its shutter speed and aperture, and its
 // exposure sum at the chosen ISO speed.
@@ -57,3 +60,86 @@ std::vector<TEquivalentT<T>> EquivalentExposuresOf(const EvTablesT<T>& tables, i
 
 // The same from the global tables; SetEvTables() must have run.
 void EquivalentExposures(int tv, int av, int iso, std::vector<TEquivalent>& out);
+
+// The exposure sum of three entries in whole tenths, from the tables'
+// decimal figures: the one-decimal sum that the result label shows.
+int ExposureTenths(int tv, int av, int iso);
+// The lowest and the highest sum at an ISO speed, in tenths.
+std::pair<int, int> SumBounds(int iso);
+// The ISO speeds (table indices, in table order) at which some pair lies
+// within a sixth of a stop of the target.
+std::vector<int> IsosReaching(const TTargetEv& target);
+
+namespace equivalents_detail {
+// tv + av in tenths, from the tables' decimal figures.
+inline int PairTenths(std::size_t t, std::size_t a) {
+    return evtables_detail::TvTenths[t].Ev + evtables_detail::AvTenths[a].Ev;
+}
+
+// Calls visit(t, a, tenths) for every pair at the ISO speed, in the order
+// the rows are shown, with its sum in tenths; false, and no call, when the
+// tables are not whole or iso is outside its table.
+template <class T, class F>
+bool ForEachPair(std::span<const TEvItemT<T>> tvs, std::span<const TEvItemT<T>> avs,
+                 std::span<const TEvItemT<T>> isos, int iso, F visit) {
+    if (tvs.size() != TvCount || avs.size() != AvCount || isos.size() != IsoCount || iso < 0 || iso >= IsoCount)
+        return false;
+    const int isoTenths = evtables_detail::IsoTenths[iso].Ev;
+    for (std::size_t a = 0; a < avs.size(); ++a)
+        for (std::size_t t = tvs.size(); t-- > 0;) visit(t, a, PairTenths(t, a) + isoTenths);
+    return true;
+}
+}  // namespace equivalents_detail
+
+// Every pair at the ISO speed whose sum lies within a sixth of a stop of
+// the target, in the order of EquivalentExposuresOf, into out (emptied
+// first). A pair is in or out by its one-decimal sum in whole tenths,
+// exactly; its Sum is the program's own. Empty when iso is outside its
+// table.
+template <class T>
+void PairsNearTarget(std::span<const TEvItemT<T>> tvs, std::span<const TEvItemT<T>> avs,
+                     std::span<const TEvItemT<T>> isos, int iso, const TTargetEv& target,
+                     std::vector<TEquivalentT<T>>& out) {
+    out.clear();
+    equivalents_detail::ForEachPair<T>(tvs, avs, isos, iso, [&](std::size_t t, std::size_t a, int tenths) {
+        if (target.Within(tenths))
+            out.push_back({int(t), int(a), ExposureSumOf(tvs[t].Ev, avs[a].Ev, isos[std::size_t(iso)].Ev)});
+    });
+}
+
+// Where no pair lies within a sixth of a stop of the target: the pairs of
+// the nearest sum below it or above it, or of both where the target lies
+// half-way between them; in the same order, into out.
+template <class T>
+void NearestPairs(std::span<const TEvItemT<T>> tvs, std::span<const TEvItemT<T>> avs,
+                  std::span<const TEvItemT<T>> isos, int iso, const TTargetEv& target,
+                  std::vector<TEquivalentT<T>>& out) {
+    out.clear();
+    bool haveBelow = false, haveAbove = false;
+    int below = 0, above = 0;
+    const bool whole = equivalents_detail::ForEachPair<T>(tvs, avs, isos, iso, [&](std::size_t, std::size_t, int s) {
+        if (s < target.Lo && (!haveBelow || s > below)) {
+            below = s;
+            haveBelow = true;
+        }
+        if (s > target.Hi && (!haveAbove || s < above)) {
+            above = s;
+            haveAbove = true;
+        }
+    });
+    if (!whole) return;
+    if (haveBelow && haveAbove) {
+        // Against the point half-way between them, in twentieths.
+        const int side = target.CompareTwentieths(below + above);
+        haveBelow = side <= 0;
+        haveAbove = side >= 0;
+    }
+    equivalents_detail::ForEachPair<T>(tvs, avs, isos, iso, [&](std::size_t t, std::size_t a, int s) {
+        if ((haveBelow && s == below) || (haveAbove && s == above))
+            out.push_back({int(t), int(a), ExposureSumOf(tvs[t].Ev, avs[a].Ev, isos[std::size_t(iso)].Ev)});
+    });
+}
+
+// The same from the global tables; SetEvTables() must have run.
+void PairsNearTarget(int iso, const TTargetEv& target, std::vector<TEquivalent>& out);
+void NearestPairs(int iso, const TTargetEv& target, std::vector<TEquivalent>& out);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calc/LongExposure.h"
 
+#include "calc/TypedText.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <numeric>
@@ -54,19 +55,8 @@ std::optional<int> CompareRational(const std::map<std::uint64_t, TFraction>& exp
     return (sign > 0) - (sign < 0);
 }
 
-// Lower case, without spaces at either end.
-std::string Trimmed(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-    std::string s(text.substr(b, e - b));
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool Digits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
+// Digits, one at least.
+bool Digits(std::string_view s) { return !s.empty() && AllDigits(s); }
 
 // A whole number of digits, capped: anything above the cap reads as the cap.
 std::uint64_t WholeNumber(std::string_view digits, std::uint64_t cap) {
@@ -78,24 +68,6 @@ std::uint64_t WholeNumber(std::string_view digits, std::uint64_t cap) {
     return n;
 }
 
-void TrimSpaces(std::string& s) {
-    while (!s.empty() && s.front() == ' ') s.erase(0, 1);
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-}
-
-bool StripPrefix(std::string& s, std::string_view prefix) {
-    if (s.compare(0, prefix.size(), prefix) != 0) return false;
-    s.erase(0, prefix.size());
-    TrimSpaces(s);
-    return true;
-}
-
-bool StripSuffix(std::string& s, std::string_view suffix) {
-    if (s.size() < suffix.size() || s.compare(s.size() - suffix.size(), suffix.size(), suffix) != 0) return false;
-    s.erase(s.size() - suffix.size());
-    TrimSpaces(s);
-    return true;
-}
 
 // A number with at most maxDecimals decimals ("2", "2.5", ".5" not), as
 // numerator / 10^decimals; its whole part capped.
@@ -259,9 +231,9 @@ TExactNumber TNdFilter::Multiplier() const {
 }
 
 TNdReading ReadNdMarking(std::string_view text) {
-    std::string s = Trimmed(text);
+    std::string s = Lowered(text);
     if (s.empty()) return Refused(TNdProblem::npEmpty);
-    if (StripSuffix(s, "stops") || StripSuffix(s, "stop") || StripSuffix(s, "\xE6\xAE\xB5" /* 段 */)) {
+    if (CutSuffix(s, "stops") || CutSuffix(s, "stop") || CutSuffix(s, "\xE6\xAE\xB5" /* 段 */)) {
         // "10-stop", "10-stops"
         if (!s.empty() && s.back() == '-') {
             s.pop_back();
@@ -276,10 +248,10 @@ TNdReading ReadNdMarking(std::string_view text) {
         f.Stops = marked->Stops;
         return Taken(f);
     }
-    const bool nd = StripPrefix(s, "nd");
+    const bool nd = CutPrefix(s, "nd");
     // "1000x", "x1000", "×1000"
-    const bool times = StripSuffix(s, "x") || StripPrefix(s, "x") || StripSuffix(s, "\xC3\x97") ||
-                       StripPrefix(s, "\xC3\x97");
+    const bool times = CutSuffix(s, "x") || CutPrefix(s, "x") || CutSuffix(s, "\xC3\x97") ||
+                       CutPrefix(s, "\xC3\x97");
     if (s.find('.') == std::string::npos) {
         if (!Digits(s)) return Refused(TNdProblem::npUnreadable);
         const std::uint64_t n = WholeNumber(s, kFactorCap);
@@ -333,18 +305,18 @@ TShownTime ShownTime(long double seconds) {
 
 TTimeReading ReadMeteredTime(std::string_view text) {
     TTimeReading r;
-    std::string s = Trimmed(text);
+    std::string s = Lowered(text);
     if (s.empty()) {
         r.Problem = TTimeProblem::tpEmpty;
         return r;
     }
     for (std::string_view unit : {"seconds", "second", "secs", "sec", "s", "\"", "\xE7\xA7\x92" /* 秒 */})
-        if (StripSuffix(s, unit)) break;
+        if (CutSuffix(s, unit)) break;
     // The cameras' 2"5 for 2.5 s.
     if (const std::size_t mark = s.find('"'); mark != std::string::npos && mark + 1 < s.size()) s[mark] = '.';
     std::optional<TDecimal> d;
     bool inverse = false;
-    if (StripPrefix(s, "1/")) {
+    if (CutPrefix(s, "1/")) {
         inverse = true;
         d = Decimal(s, 100000, 3);
     } else {
@@ -362,15 +334,6 @@ TTimeReading ReadMeteredTime(std::string_view text) {
     if (Compare(r.Seconds, 1, kShortestMeteredDenominator) < 0 || Compare(r.Seconds, kLongestMeteredSeconds, 1) > 0)
         r.Problem = TTimeProblem::tpOutOfRange;
     return r;
-}
-
-TLongExposure LongExposure(const TExactNumber& metered, const TNdStack& stack, TFraction exponent) {
-    TLongExposure e;
-    e.WithFilters = metered * stack.Factor();
-    e.Corrected = exponent != TFraction(1) && Compare(e.WithFilters, 1, 1) > 0 ? e.WithFilters.Pow(exponent)
-                                                                               : e.WithFilters;
-    e.Timeable = Compare(e.Corrected, kLongestTimerSeconds, 1) <= 0;
-    return e;
 }
 
 namespace {

@@ -179,19 +179,8 @@ constexpr std::uint64_t kLongestMeteredSeconds = 30;
 // Digits are ASCII: the caller folds full-width forms first.
 TTimeReading ReadMeteredTime(std::string_view text);
 
-// The exposure with filters, and with a film's reciprocity correction.
-struct TLongExposure {
-    TExactNumber WithFilters;  // the metered time times the stack's factor
-    TExactNumber Corrected;    // the time to give: WithFilters^p above 1 s
-    bool Timeable = false;     // up to the timer's 24 h
-};
-
 // The longest time the timer counts.
 constexpr std::uint64_t kLongestTimerSeconds = 24 * 60 * 60;
-
-// The exposure for a metered time without filters, a stack, and a film's
-// reciprocity exponent p (1 is none).
-TLongExposure LongExposure(const TExactNumber& metered, const TNdStack& stack, TFraction exponent);
 
 // A speed marked on cameras: 1/N s, or a number of tenths of a second from
 // 0.3 s up.
@@ -233,8 +222,9 @@ TCameraAdvice CameraAdvice(const TShownTime& shown);
 std::chrono::nanoseconds Nanoseconds(const TExactNumber& seconds);
 std::chrono::nanoseconds Nanoseconds(long double seconds);
 
-// A countdown against a deadline on a monotonic clock. It is told the time;
-// it keeps none.
+// A countdown against a deadline. It is told the time, on a clock that
+// goes on while the machine sleeps (the window reads CLOCK_BOOTTIME); it
+// keeps none.
 class TCountdown {
 public:
     using TClockTime = std::chrono::nanoseconds;  // since the clock's epoch

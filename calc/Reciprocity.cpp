@@ -160,6 +160,14 @@ TFilmCorrection CorrectForFilm(const TFilm& film, const TExactNumber& metered) {
     return {metered, 0, false};
 }
 
+TLongExposure LongExposure(const TExactNumber& metered, const TNdStack& stack, const TFilm& film) {
+    TLongExposure e;
+    e.WithFilters = metered * stack.Factor();
+    e.Film = CorrectForFilm(film, e.WithFilters);
+    e.Timeable = Compare(e.Film.Corrected, kLongestTimerSeconds, 1) <= 0;
+    return e;
+}
+
 TExponentReading ReadExponent(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);

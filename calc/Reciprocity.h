@@ -26,6 +26,7 @@
 // A time in seconds: exact, or known only as a long double.
 class TFilmTime {
 public:
+    TFilmTime() = default;  // no time: zero seconds, inexact
     TFilmTime(const TExactNumber& seconds);  // not explicit: an exact time is one
     explicit TFilmTime(long double seconds) : FSeconds(seconds) {}
 
@@ -98,6 +99,17 @@ struct TFilmCorrection {
 
 // The corrected time for a metered time in seconds.
 TFilmCorrection CorrectForFilm(const TFilm& film, const TExactNumber& metered);
+
+// A long exposure on a film: the metered time through the filters, and
+// what the film needs for that.
+struct TLongExposure {
+    TExactNumber WithFilters;  // the metered time times the stack's factor
+    TFilmCorrection Film;      // the time to give, and the film's notes
+    bool Timeable = false;     // the time to give is up to the timer's 24 h
+};
+
+// The exposure for a metered time without filters, a stack and a film.
+TLongExposure LongExposure(const TExactNumber& metered, const TNdStack& stack, const TFilm& film);
 
 // The range of an exponent, in hundredths.
 constexpr int kLeastExponentHundredths = 100;

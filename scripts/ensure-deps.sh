@@ -18,7 +18,7 @@ run=(
   cmake ninja-build make g++ pkg-config
   qt6-base-dev qt6-wayland libxcb1-dev libwayland-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libboost-dev
+  libboost-dev libcanberra-dev
   fonts-ipafont-gothic fontconfig
 )
 deb=(dpkg-dev debhelper)
@@ -30,6 +30,7 @@ test=(
   openbox fluxbox fvwm awesome i3-wm weston xwayland python3 python3-xlib
   dbus at-spi2-core python3-pyatspi
   orca speech-dispatcher speech-dispatcher-espeak-ng xdotool xclip
+  python3-dbusmock libcanberra0 libcanberra-pulse sound-theme-freedesktop pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 

@@ -184,6 +184,170 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
         <extracomment>%1 an aperture (F8.0), %2 a shutter speed (1/250), %3 the result as the main window shows it (EV 14.0), %4 its scene</extracomment>
         <translation>%1, %2: %3, %4</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a run of ISO speeds: 200 to 51200</extracomment>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Not a meter reading: type 2000 lux, 250 cd/m² or EV 11</source>
+        <translation>Not a meter reading: type 2000 lux, 250 cd/m² or EV 11</translation>
+    </message>
+    <message>
+        <source>A light is more than 0 lux or 0 cd/m²</source>
+        <translation>A light is more than 0 lux or 0 cd/m²</translation>
+    </message>
+    <message>
+        <source>Digits are grouped in threes: 40,960 lux</source>
+        <translation>Digits are grouped in threes: 40,960 lux</translation>
+    </message>
+    <message>
+        <source>Decimals follow &quot;%1&quot;, and digits are not grouped</source>
+        <extracomment>%1 the locale&apos;s decimal separator</extracomment>
+        <translation>Decimals follow &quot;%1&quot;, and digits are not grouped</translation>
+    </message>
+    <message>
+        <source>At most %1 digits</source>
+        <translation>At most %1 digits</translation>
+    </message>
+    <message>
+        <source>An EV is from -%1 to %1</source>
+        <translation>An EV is from -%1 to %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 (ISO 100 reference)</source>
+        <extracomment>%1 a scene (晴れ) or a meter&apos;s reading (2000 lux), %2 its exposure value (EV 14.5)</extracomment>
+        <translation>%1: %2 (ISO 100 reference)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>what a screen reader says of a target: %1 a scene or a reading, %2 its exposure value</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>C = %1: E = %2 × 2^EV lux on the subject
+K = %3: L = %4 × 2^EV cd/m² from it</source>
+        <extracomment>the calibration constants: C = 250: E = 2.5 × 2^EV lux, K = 12.5: L = 0.125 × 2^EV cd/m²</extracomment>
+        <translation>C = %1: E = %2 × 2^EV lux on the subject
+K = %3: L = %4 × 2^EV cd/m² from it</translation>
+    </message>
+    <message>
+        <source>Current setting</source>
+        <translation>Current setting</translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation>A scene</translation>
+    </message>
+    <message>
+        <source>A measured light</source>
+        <translation>A measured light</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <translation>&amp;Target:</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>&amp;Scene:</source>
+        <translation>&amp;Scene:</translation>
+    </message>
+    <message>
+        <source>Meter reading</source>
+        <translation>Meter reading</translation>
+    </message>
+    <message>
+        <source>2000 lux</source>
+        <translation>2000 lux</translation>
+    </message>
+    <message>
+        <source>Incident-light constant C</source>
+        <translation>Incident-light constant C</translation>
+    </message>
+    <message>
+        <source>Reflected-light constant K</source>
+        <translation>Reflected-light constant K</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>&amp;Reading:</translation>
+    </message>
+    <message>
+        <source>What a meter reads: the light on the subject (2000 lux), the light from it (250 cd/m²), or an EV at ISO 100 (EV 11)</source>
+        <translation>What a meter reads: the light on the subject (2000 lux), the light from it (250 cd/m²), or an EV at ISO 100 (EV 11)</translation>
+    </message>
+    <message>
+        <source>%1 (ISO 100 reference): about %2 lux on the subject, or %3 cd/m² from it</source>
+        <extracomment>%1 the exposure value (EV 14.0), %2 the illuminance in lux (41000), %3 the luminance in cd/m² (2000)</extracomment>
+        <translation>%1 (ISO 100 reference): about %2 lux on the subject, or %3 cd/m² from it</translation>
+    </message>
+    <message>
+        <source>Type what a meter reads: 2000 lux, 250 cd/m² or EV 11</source>
+        <translation>Type what a meter reads: 2000 lux, 250 cd/m² or EV 11</translation>
+    </message>
+    <message>
+        <source>%1 (ISO 100 reference)</source>
+        <extracomment>%1 an exposure value (EV 11.0)</extracomment>
+        <translation>%1 (ISO 100 reference)</translation>
+    </message>
+    <message>
+        <source>Out of reach at ISO %1, whose lowest sum is %2.</source>
+        <extracomment>%1 an ISO speed (100), %2 its lowest exposure sum (EV 1.0)</extracomment>
+        <translation>Out of reach at ISO %1, whose lowest sum is %2.</translation>
+    </message>
+    <message>
+        <source>Out of reach at ISO %1, whose highest sum is %2.</source>
+        <extracomment>%1 an ISO speed (25600), %2 its highest exposure sum (EV 14.0)</extracomment>
+        <translation>Out of reach at ISO %1, whose highest sum is %2.</translation>
+    </message>
+    <message>
+        <source>Out of reach at ISO %1.</source>
+        <translation>Out of reach at ISO %1.</translation>
+    </message>
+    <message>
+        <source>%1 Reached at ISO %2.</source>
+        <extracomment>%1 why a scene is out of reach, %2 the ISO speeds that reach it (140, 200 to 51200)</extracomment>
+        <translation>%1 Reached at ISO %2.</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>a pair and its sum: F1.4 1/1, EV 1.0</extracomment>
+        <translation>%1 %2, %3</translation>
+    </message>
+    <message>
+        <source>No pair within a sixth of a stop at ISO %1. The nearest: %2.</source>
+        <extracomment>%1 an ISO speed, %2 the nearest pairs (F1.4 1/1, EV 1.0)</extracomment>
+        <translation>No pair within a sixth of a stop at ISO %1. The nearest: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n pair</numerusform>
+            <numerusform>%n pairs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>what a screen reader is told of a new target: %1 the target (晴れ: EV 14.5), %2 the count of pairs or why there are none</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard: %1</source>
+        <translation>Copied to the clipboard: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>runs</comment>
+        <extracomment>between runs of ISO speeds: 140, 200 to 51200</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>TLongExposureWindow</name>
@@ -235,18 +399,6 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
         <translation>Filter %1</translation>
     </message>
     <message>
-        <source>Film &amp;reciprocity exponent:</source>
-        <translation>Film &amp;reciprocity exponent:</translation>
-    </message>
-    <message>
-        <source>Film reciprocity exponent</source>
-        <translation>Film reciprocity exponent</translation>
-    </message>
-    <message>
-        <source>From the film&apos;s data sheet; 1.00 for digital</source>
-        <translation>From the film&apos;s data sheet; 1.00 for digital</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -295,7 +447,7 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
     </message>
     <message>
         <source>Exposure finished: %1, %2</source>
-        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)</extracomment>
+        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
         <translation>Exposure finished: %1, %2</translation>
     </message>
     <message>
@@ -304,7 +456,7 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
     </message>
     <message>
         <source>%1 at %2</source>
-        <extracomment>the notification&apos;s text: %1 the time counted, %2 which exposure</extracomment>
+        <extracomment>the notification&apos;s text, and the window&apos;s at the count&apos;s end: %1 the time counted, %2 which exposure</extracomment>
         <translation>%1 at %2</translation>
     </message>
     <message>
@@ -384,6 +536,105 @@ as QT_QPA_PLATFORM) and -display DISPLAY (the X display, as DISPLAY).</translati
     <message>
         <source>The time metered without filters, up to 30 s (4 s, 1/3, 2.5); left empty, the main window&apos;s shutter speed</source>
         <translation>The time metered without filters, up to 30 s (4 s, 1/3, 2.5); left empty, the main window&apos;s shutter speed</translation>
+    </message>
+    <message>
+        <source>Type the film&apos;s exponent p, such as 1.31</source>
+        <translation>Type the film&apos;s exponent p, such as 1.31</translation>
+    </message>
+    <message>
+        <source>Not an exponent: type it as 1.31 or 1,31</source>
+        <translation>Not an exponent: type it as 1.31 or 1,31</translation>
+    </message>
+    <message>
+        <source>An exponent is from %1 to %2</source>
+        <extracomment>the range of a film&apos;s exponent: %1 1.00, %2 1.60</extracomment>
+        <translation>An exponent is from %1 to %2</translation>
+    </message>
+    <message>
+        <source>An exponent has two decimals at most, such as 1.31</source>
+        <translation>An exponent has two decimals at most, such as 1.31</translation>
+    </message>
+    <message>
+        <source>%1 %2, reciprocity table: %3 to %4</source>
+        <extracomment>a table of metered times and times to give: %1 the maker, %2 its data sheet, %3 and %4 the first and the last metered time of the table: 1 s, 100 s</extracomment>
+        <translation>%1 %2, reciprocity table: %3 to %4</translation>
+    </message>
+    <message>
+        <source>%1, reciprocity failure compensation: %2</source>
+        <extracomment>an exponent p for metered times t above a second, t^p: %1 the maker, %2 p = 1.31</extracomment>
+        <translation>%1, reciprocity failure compensation: %2</translation>
+    </message>
+    <message>
+        <source>film with p = %1</source>
+        <extracomment>a film not in the list, by its exponent: %1 1.31</extracomment>
+        <translation>film with p = %1</translation>
+    </message>
+    <message>
+        <source>develop %1 % less</source>
+        <extracomment>a shorter development of the film, in percent: develop 20 % less</extracomment>
+        <translation>develop %1 % less</translation>
+    </message>
+    <message>
+        <source>beyond the maker&apos;s data (%1 s)</source>
+        <extracomment>the time is read past the maker&apos;s published times, which end at %1 seconds: 100</extracomment>
+        <translation>beyond the maker&apos;s data (%1 s)</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>two notes on the film: develop 30 % less; beyond the maker&apos;s data (100 s)</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>Digital (no correction)</source>
+        <translation>Digital (no correction)</translation>
+    </message>
+    <message>
+        <source>Other (exponent)</source>
+        <translation>Other (exponent)</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>Film</translation>
+    </message>
+    <message>
+        <source>The film in the camera: its maker&apos;s reciprocity data lengthens long times</source>
+        <translation>The film in the camera: its maker&apos;s reciprocity data lengthens long times</translation>
+    </message>
+    <message>
+        <source>&amp;Film:</source>
+        <translation>&amp;Film:</translation>
+    </message>
+    <message>
+        <source>Exponent p</source>
+        <translation>Exponent p</translation>
+    </message>
+    <message>
+        <source>The exponent p of another film, from its data sheet: 1.00 to 1.60 (1.31 or 1,31)</source>
+        <translation>The exponent p of another film, from its data sheet: 1.00 to 1.60 (1.31 or 1,31)</translation>
+    </message>
+    <message>
+        <source>&amp;Exponent p:</source>
+        <translation>&amp;Exponent p:</translation>
+    </message>
+    <message>
+        <source>%1: %2 (metered %3) at %4</source>
+        <extracomment>the notification&apos;s text on film: %1 the film, %2 the time counted, %3 the time metered with the filters, %4 which exposure</extracomment>
+        <translation>%1: %2 (metered %3) at %4</translation>
+    </message>
+    <message>
+        <source>counting %1 at %2</source>
+        <extracomment>what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which exposure (1/1 with ND8, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
+        <translation>counting %1 at %2</translation>
+    </message>
+    <message>
+        <source>Counting a %1 exposure</source>
+        <extracomment>why the machine is kept from sleeping, as the desktop may show it: %1 the time counted</extracomment>
+        <translation>Counting a %1 exposure</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>which exposure on film: %1 the metered time and the filters (1/1 with ND8), %2 the film</extracomment>
+        <translation>%1 on %2</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,169 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
         <extracomment>%1 an aperture (F8.0), %2 a shutter speed (1/250), %3 the result as the main window shows it (EV 14.0), %4 its scene</extracomment>
         <translation>%1、%2：%3、%4</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>a run of ISO speeds: 200 to 51200</extracomment>
+        <translation>%1〜%2</translation>
+    </message>
+    <message>
+        <source>Not a meter reading: type 2000 lux, 250 cd/m² or EV 11</source>
+        <translation>測定値として読めません。2000 lux、250 cd/m²、EV 11 のように入力してください</translation>
+    </message>
+    <message>
+        <source>A light is more than 0 lux or 0 cd/m²</source>
+        <translation>照度・輝度は 0 より大きい値です</translation>
+    </message>
+    <message>
+        <source>Digits are grouped in threes: 40,960 lux</source>
+        <translation>桁区切りのカンマは 3 桁ごとです（40,960 lux）</translation>
+    </message>
+    <message>
+        <source>Decimals follow &quot;%1&quot;, and digits are not grouped</source>
+        <extracomment>%1 the locale&apos;s decimal separator</extracomment>
+        <translation>小数点は「%1」で、桁区切りは使えません</translation>
+    </message>
+    <message>
+        <source>At most %1 digits</source>
+        <translation>数字は %1 桁までです</translation>
+    </message>
+    <message>
+        <source>An EV is from -%1 to %1</source>
+        <translation>EV は -%1 から %1 までです</translation>
+    </message>
+    <message>
+        <source>%1: %2 (ISO 100 reference)</source>
+        <extracomment>%1 a scene (晴れ) or a meter&apos;s reading (2000 lux), %2 its exposure value (EV 14.5)</extracomment>
+        <translation>%1：%2（ISO 100 基準）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>what a screen reader says of a target: %1 a scene or a reading, %2 its exposure value</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>C = %1: E = %2 × 2^EV lux on the subject
+K = %3: L = %4 × 2^EV cd/m² from it</source>
+        <extracomment>the calibration constants: C = 250: E = 2.5 × 2^EV lux, K = 12.5: L = 0.125 × 2^EV cd/m²</extracomment>
+        <translation>C = %1：被写体の照度 E = %2 × 2^EV lx
+K = %3：被写体の輝度 L = %4 × 2^EV cd/m²</translation>
+    </message>
+    <message>
+        <source>Current setting</source>
+        <translation>現在の設定</translation>
+    </message>
+    <message>
+        <source>A scene</source>
+        <translation>シーン</translation>
+    </message>
+    <message>
+        <source>A measured light</source>
+        <translation>露出計の測定値</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>基準</translation>
+    </message>
+    <message>
+        <source>&amp;Target:</source>
+        <translation>基準(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>Scene</source>
+        <translation>シーン</translation>
+    </message>
+    <message>
+        <source>&amp;Scene:</source>
+        <translation>シーン(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Meter reading</source>
+        <translation>測定値</translation>
+    </message>
+    <message>
+        <source>2000 lux</source>
+        <translation>2000 lux</translation>
+    </message>
+    <message>
+        <source>Incident-light constant C</source>
+        <translation>入射光式の校正定数 C</translation>
+    </message>
+    <message>
+        <source>Reflected-light constant K</source>
+        <translation>反射光式の校正定数 K</translation>
+    </message>
+    <message>
+        <source>&amp;Reading:</source>
+        <translation>測定値(&amp;R)：</translation>
+    </message>
+    <message>
+        <source>What a meter reads: the light on the subject (2000 lux), the light from it (250 cd/m²), or an EV at ISO 100 (EV 11)</source>
+        <translation>露出計の測定値：被写体の照度（2000 lux）、被写体の輝度（250 cd/m²）、または ISO 100 の EV（EV 11）</translation>
+    </message>
+    <message>
+        <source>%1 (ISO 100 reference): about %2 lux on the subject, or %3 cd/m² from it</source>
+        <extracomment>%1 the exposure value (EV 14.0), %2 the illuminance in lux (41000), %3 the luminance in cd/m² (2000)</extracomment>
+        <translation>%1（ISO 100 基準）：被写体の照度 約 %2 lx、輝度 約 %3 cd/m²</translation>
+    </message>
+    <message>
+        <source>Type what a meter reads: 2000 lux, 250 cd/m² or EV 11</source>
+        <translation>露出計の測定値を入力してください（2000 lux、250 cd/m²、EV 11 など）</translation>
+    </message>
+    <message>
+        <source>%1 (ISO 100 reference)</source>
+        <extracomment>%1 an exposure value (EV 11.0)</extracomment>
+        <translation>%1（ISO 100 基準）</translation>
+    </message>
+    <message>
+        <source>Out of reach at ISO %1, whose lowest sum is %2.</source>
+        <extracomment>%1 an ISO speed (100), %2 its lowest exposure sum (EV 1.0)</extracomment>
+        <translation>ISO %1 では届きません（最も低い組み合わせでも %2）。</translation>
+    </message>
+    <message>
+        <source>Out of reach at ISO %1, whose highest sum is %2.</source>
+        <extracomment>%1 an ISO speed (25600), %2 its highest exposure sum (EV 14.0)</extracomment>
+        <translation>ISO %1 では届きません（最も高い組み合わせでも %2）。</translation>
+    </message>
+    <message>
+        <source>Out of reach at ISO %1.</source>
+        <translation>ISO %1 では届きません。</translation>
+    </message>
+    <message>
+        <source>%1 Reached at ISO %2.</source>
+        <extracomment>%1 why a scene is out of reach, %2 the ISO speeds that reach it (140, 200 to 51200)</extracomment>
+        <translation>%1ISO %2 なら届きます。</translation>
+    </message>
+    <message>
+        <source>%1 %2, %3</source>
+        <extracomment>a pair and its sum: F1.4 1/1, EV 1.0</extracomment>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>No pair within a sixth of a stop at ISO %1. The nearest: %2.</source>
+        <extracomment>%1 an ISO speed, %2 the nearest pairs (F1.4 1/1, EV 1.0)</extracomment>
+        <translation>ISO %1 では 1/6 段以内の組み合わせがありません。最も近いもの：%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n pair(s)</source>
+        <translation>
+            <numerusform>%n 通り</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>what a screen reader is told of a new target: %1 the target (晴れ: EV 14.5), %2 the count of pairs or why there are none</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>Copied to the clipboard: %1</source>
+        <translation>クリップボードにコピーしました：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>runs</comment>
+        <extracomment>between runs of ISO speeds: 140, 200 to 51200</extracomment>
+        <translation>%1、%2</translation>
+    </message>
 </context>
 <context>
     <name>TLongExposureWindow</name>
@@ -234,18 +397,6 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
         <translation>フィルター %1</translation>
     </message>
     <message>
-        <source>Film &amp;reciprocity exponent:</source>
-        <translation>フィルムの相反則指数(&amp;R)：</translation>
-    </message>
-    <message>
-        <source>Film reciprocity exponent</source>
-        <translation>フィルムの相反則指数</translation>
-    </message>
-    <message>
-        <source>From the film&apos;s data sheet; 1.00 for digital</source>
-        <translation>フィルムのデータシートの値。デジタルでは 1.00</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>スタート(&amp;S)</translation>
     </message>
@@ -265,7 +416,7 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
     <message>
         <source>Metered %1, for the film %2</source>
         <extracomment>%1 the time metered with the filters, %2 the time corrected for the film&apos;s reciprocity</extracomment>
-        <translation>測光値 %1、フィルム補正後 %2</translation>
+        <translation>測光値 %1、相反則不軌の補正後 %2</translation>
     </message>
     <message>
         <source>use Bulb</source>
@@ -294,7 +445,7 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
     </message>
     <message>
         <source>Exposure finished: %1, %2</source>
-        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000)</extracomment>
+        <extracomment>%1 the time counted (2.0 s), %2 which exposure (1/500 with ND1000, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
         <translation>露光終了：%1、%2</translation>
     </message>
     <message>
@@ -303,7 +454,7 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
     </message>
     <message>
         <source>%1 at %2</source>
-        <extracomment>the notification&apos;s text: %1 the time counted, %2 which exposure</extracomment>
+        <extracomment>the notification&apos;s text, and the window&apos;s at the count&apos;s end: %1 the time counted, %2 which exposure</extracomment>
         <translation>%1(%2)</translation>
     </message>
     <message>
@@ -383,6 +534,105 @@ QT_QPA_PLATFORM と同じ）や -display DISPLAY（X ディスプレイ、DISPLA
     <message>
         <source>The time metered without filters, up to 30 s (4 s, 1/3, 2.5); left empty, the main window&apos;s shutter speed</source>
         <translation>フィルターなしで測った時間、30秒まで（4秒、1/3、2.5）。空のときはメインウィンドウのシャッタースピード</translation>
+    </message>
+    <message>
+        <source>Type the film&apos;s exponent p, such as 1.31</source>
+        <translation>相反則不軌の指数 p を 1.31 のように入力してください</translation>
+    </message>
+    <message>
+        <source>Not an exponent: type it as 1.31 or 1,31</source>
+        <translation>指数として読めません。1.31 または 1,31 のように入力してください</translation>
+    </message>
+    <message>
+        <source>An exponent is from %1 to %2</source>
+        <extracomment>the range of a film&apos;s exponent: %1 1.00, %2 1.60</extracomment>
+        <translation>指数は %1 から %2 までです</translation>
+    </message>
+    <message>
+        <source>An exponent has two decimals at most, such as 1.31</source>
+        <translation>指数は小数点以下2桁までです（1.31 など）</translation>
+    </message>
+    <message>
+        <source>%1 %2, reciprocity table: %3 to %4</source>
+        <extracomment>a table of metered times and times to give: %1 the maker, %2 its data sheet, %3 and %4 the first and the last metered time of the table: 1 s, 100 s</extracomment>
+        <translation>%1 %2、相反則不軌の補正表：%3〜%4</translation>
+    </message>
+    <message>
+        <source>%1, reciprocity failure compensation: %2</source>
+        <extracomment>an exponent p for metered times t above a second, t^p: %1 the maker, %2 p = 1.31</extracomment>
+        <translation>%1、相反則不軌の補正：%2</translation>
+    </message>
+    <message>
+        <source>film with p = %1</source>
+        <extracomment>a film not in the list, by its exponent: %1 1.31</extracomment>
+        <translation>p = %1 のフィルム</translation>
+    </message>
+    <message>
+        <source>develop %1 % less</source>
+        <extracomment>a shorter development of the film, in percent: develop 20 % less</extracomment>
+        <translation>現像時間を%1%短縮</translation>
+    </message>
+    <message>
+        <source>beyond the maker&apos;s data (%1 s)</source>
+        <extracomment>the time is read past the maker&apos;s published times, which end at %1 seconds: 100</extracomment>
+        <translation>メーカーのデータ（%1秒まで）の範囲外</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>two notes on the film: develop 30 % less; beyond the maker&apos;s data (100 s)</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>Digital (no correction)</source>
+        <translation>デジタル（補正なし）</translation>
+    </message>
+    <message>
+        <source>Other (exponent)</source>
+        <translation>その他（指数を入力）</translation>
+    </message>
+    <message>
+        <source>Film</source>
+        <translation>フィルム</translation>
+    </message>
+    <message>
+        <source>The film in the camera: its maker&apos;s reciprocity data lengthens long times</source>
+        <translation>カメラに入っているフィルム。メーカーの相反則不軌のデータで長時間の露光を補正します</translation>
+    </message>
+    <message>
+        <source>&amp;Film:</source>
+        <translation>フィルム(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>Exponent p</source>
+        <translation>相反則不軌の指数 p</translation>
+    </message>
+    <message>
+        <source>The exponent p of another film, from its data sheet: 1.00 to 1.60 (1.31 or 1,31)</source>
+        <translation>リストにないフィルムの相反則不軌の指数 p。データシートの値で 1.00 から 1.60 まで（1.31 または 1,31）</translation>
+    </message>
+    <message>
+        <source>&amp;Exponent p:</source>
+        <translation>指数 p(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>%1: %2 (metered %3) at %4</source>
+        <extracomment>the notification&apos;s text on film: %1 the film, %2 the time counted, %3 the time metered with the filters, %4 which exposure</extracomment>
+        <translation>%1：%2（測光値 %3、%4）</translation>
+    </message>
+    <message>
+        <source>counting %1 at %2</source>
+        <extracomment>what is counted, where the window shows another exposure: %1 the time counted (8.0 s), %2 which exposure (1/1 with ND8, or 1/1 with ND8 on Ilford HP5 Plus)</extracomment>
+        <translation>カウント中：%1(%2)</translation>
+    </message>
+    <message>
+        <source>Counting a %1 exposure</source>
+        <extracomment>why the machine is kept from sleeping, as the desktop may show it: %1 the time counted</extracomment>
+        <translation>%1の露光をカウント中</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <extracomment>which exposure on film: %1 the metered time and the filters (1/1 with ND8), %2 the film</extracomment>
+        <translation>%1、%2</translation>
     </message>
 </context>
 <context>

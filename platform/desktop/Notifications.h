@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A desktop notification, through the freedesktop notification service on
 // the session bus. Sent and forgotten: where no session bus or no service
-// answers, nothing is shown and nothing fails.
+// answers, nothing is shown and nothing fails. Its sound is heard all the
+// same: where the service does not say that it plays sounds, or none
+// answers, the program plays it itself (platform/desktop/EventSound.h).
 #pragma once
 
 #include <QString>

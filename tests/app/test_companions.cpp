@@ -6,18 +6,25 @@
 // typed key by key.
 #include <gtest/gtest.h>
 
+#include "tests/support/Heard.h"
 #include "tests/support/QtPrinters.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 #include "app/Equivalents.h"
 #include "app/ExposureSource.h"
@@ -26,12 +33,18 @@
 #include "app/Translations.h"
 #include "app/untMain.h"
 #include "calc/EvTables.h"
-#include "tests/support/Heard.h"
 
 namespace {
 
 // Table indices of the settings used here.
-constexpr int kTv500 = 27, kTv250 = 23, kAv56 = 14, kAv8 = 17, kIso100 = 36;
+constexpr int kTv500 = 27, kTv250 = 23, kAv56 = 14, kAv67 = 16, kAv8 = 17, kIso100 = 36, kIso400 = 28, kIso25600 = 4;
+
+// The table index of a shutter speed, by its list text: "1/1".
+int TvIndex(const std::string& text) {
+    for (int i = 0; i < int(std::size(TvTable)); ++i)
+        if (TvListText(TvTable[std::size_t(i)]) == text) return i;
+    return -1;
+}
 
 // The setting, held here; every choice is recorded.
 class TStandInSource : public TExposureSource {
@@ -60,12 +73,23 @@ struct TLongExposureControls {
     }
     QComboBox* Filter(int i) const { return Find<QComboBox>(("filter" + std::to_string(i + 1)).c_str()); }
     QLineEdit* Metered() const { return Find<QLineEdit>("metered"); }
-    QDoubleSpinBox* Exponent() const { return Find<QDoubleSpinBox>("exponent"); }
-    QString Text(const char* label) const { return Find<QLabel>(label)->text(); }
+    QComboBox* Film() const { return Find<QComboBox>("film"); }
+    QLineEdit* Exponent() const { return Find<QLineEdit>("exponent"); }
+    // A label's text as it reads: times and formulas are held on one line
+    // by no-break spaces and word joiners.
+    QString Text(const char* label) const {
+        return Find<QLabel>(label)->text().replace(QChar(0xA0), QLatin1Char(' ')).remove(QChar(0x2060));
+    }
     QString Time() const { return Text("time"); }
     QString Camera() const { return Text("camera"); }
     QString Stops() const { return Text("stops"); }
     QString Refusal() const { return Text("refusal"); }
+    QString FilmTimes() const { return Text("filmTimes"); }
+    QString FilmNote() const { return Text("filmNote"); }
+    QString Source() const { return Text("filmSource"); }
+    // The count, and what it counts where the window shows another exposure.
+    QString TimeLeft() const { return Text("timeLeft"); }
+    QString Counted() const { return Text("counted"); }
     QPushButton* Timer() const { return Find<QPushButton>("timer"); }
     QTimer* Ticker() const { return Find<QTimer>("ticker"); }
     TLongExposureWindow* Window;
@@ -75,6 +99,7 @@ class Companions : public ::testing::Test {
 protected:
     void SetUp() override {
         SetEvTables();
+        InstallTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
         owner.SetClientWidth(240);
         owner.SetClientHeight(360);
         owner.move(300, 100);
@@ -83,7 +108,7 @@ protected:
     }
     TLongExposureWindow* OpenLongExposure() {
         auto* w = new TLongExposureWindow(&owner, &source);
-        w->SetClock([this] { return now; });
+        w->SetClockGetTime([this](clockid_t clock, timespec* t) { return GetTime(clock, t); });
         w->Present();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
         return w;
@@ -106,6 +131,47 @@ protected:
         QTest::keyClick(edit, Qt::Key_Return);
     }
     static void Type(QComboBox* field, const QString& text) { Type(field->lineEdit(), text); }
+    TEquivalentsWindow* OpenEquivalents() {
+        auto* w = new TEquivalentsWindow(&owner, &source);
+        w->Present();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w));
+        return w;
+    }
+    // The rows of the equivalents as they read.
+    static QStringList Rows(const TEquivalentsWindow* w) {
+        QStringList rows;
+        const TEquivalentsModel* model = w->Model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < model->columnCount(); ++c) cells << model->index(r, c).data().toString();
+            rows << cells.join(u' ');
+        }
+        return rows;
+    }
+    static int RowOf(const TEquivalentsWindow* w, const QString& row) { return int(Rows(w).indexOf(row)); }
+    // A reading typed over what the field holds, and Enter.
+    static void Read(TEquivalentsWindow* w, const QString& text) {
+        w->LightField()->setFocus();
+        w->LightField()->setText(text);
+        QTest::keyClick(w->LightField(), Qt::Key_Return);
+    }
+    // What the window told a screen reader, once it has told it: after the
+    // control's own news, from the event loop.
+    static QStringList Told(const Heard& heard) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QStringList told;
+        for (const HeardEvent& e : heard.Of(QAccessible::ObjectShow))
+            if (e.role == QAccessible::Notification) told << e.name;
+        return told;
+    }
+    // Chooses a film from the keyboard, as a user does in a closed list:
+    // Home, then Down to it, every film on the way chosen in turn.
+    static void Choose(QComboBox* list, const QString& film) {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < list->count() && list->currentText() != film; ++i) QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentText(), film);
+    }
     // The label of a control, and the name assistive technology reads for
     // it.
     static QLabel* LabelOf(QWidget* control) {
@@ -126,10 +192,59 @@ protected:
             box->button(button)->click();
         });
     }
+    // The kernel's clocks as the test sets them: time passes on both while
+    // the machine is awake; the monotonic clock stops while it sleeps, the
+    // boot-time clock does not.
+    void Pass(std::chrono::nanoseconds d) {
+        now += d;
+        monotonic += d;
+    }
+    void Sleep(std::chrono::nanoseconds d) { now += d; }
+    int GetTime(clockid_t clock, timespec* t) const {
+        std::chrono::nanoseconds at;
+        if (clock == CLOCK_BOOTTIME) at = now;
+        else if (clock == CLOCK_MONOTONIC) at = monotonic;
+        else return -1;
+        t->tv_sec = std::chrono::duration_cast<std::chrono::seconds>(at).count();
+        t->tv_nsec = (at % std::chrono::seconds(1)).count();
+        return 0;
+    }
     TForm owner;
     TStandInSource source;
-    std::chrono::nanoseconds now = std::chrono::hours(100);
+    std::chrono::nanoseconds now = std::chrono::hours(100), monotonic = std::chrono::hours(30);
 };
+
+// The window's size once its layout has taken in what it shows.
+QSize SettledSize(QWidget* w) {
+    w->layout()->activate();
+    return w->size();
+}
+
+// The lines a word-wrapped label breaks its text into, as it reads.
+QStringList Lines(const QLabel* label) {
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines << label->text()
+                     .mid(line.textStart(), line.textLength())
+                     .replace(QChar(0xA0), QLatin1Char(' '))
+                     .remove(QChar(0x2060))
+                     .trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Whether a line of the label holds the words whole.
+bool OnOneLine(const QLabel* label, const QString& words) {
+    const QStringList lines = Lines(label);
+    return std::any_of(lines.begin(), lines.end(), [&words](const QString& line) { return line.contains(words); });
+}
 
 // What the window told a screen reader by its notice.
 QStringList Notices(Heard& heard) {
@@ -151,7 +266,7 @@ TEST_F(Companions, TheTimeFollowsTheFiltersAndTheSetting) {
     EXPECT_EQ(c.Camera(), "set 2 s on the camera");
     // Its labels are spoken without their mnemonics.
     EXPECT_EQ(LabelName(c.Filter(0)), "Filter 1:");
-    EXPECT_EQ(LabelName(c.Exponent()), "Film reciprocity exponent:");
+    EXPECT_EQ(LabelName(c.Film()), "Film:");
     EXPECT_EQ(LabelName(c.Metered()), "Without filters:");
     Type(c.Filter(1), "ND8");
     EXPECT_EQ(c.Time(), "16 s");
@@ -263,7 +378,7 @@ TEST_F(Companions, AFilterIsPickedFromTheList) {
 TEST_F(Companions, AllThreeFieldsAreReadAtEveryEdit) {
     TLongExposureWindow* w = OpenLongExposure();
     const TLongExposureControls c(w);
-    const QSize size = w->size();
+    const QSize size = SettledSize(w);
     Type(c.Filter(0), "ND1000");
     Type(c.Filter(1), "20 stops");
     EXPECT_EQ(c.Stops(), "29.97 stops");
@@ -273,14 +388,14 @@ TEST_F(Companions, AllThreeFieldsAreReadAtEveryEdit) {
     EXPECT_EQ(c.Camera(), "");
     EXPECT_FALSE(c.Timer()->isEnabled());
     EXPECT_EQ(c.Timer()->toolTip(), "More than 30 stops in all");
-    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(SettledSize(w), size);
     Type(c.Filter(1), "10 stops");
     EXPECT_EQ(c.Refusal(), "");
     EXPECT_EQ(c.Stops(), "20.97 stops");
     EXPECT_EQ(c.Time(), "1 h 8 min 16 s");
     EXPECT_EQ(c.Camera(), "use Bulb");
     EXPECT_TRUE(c.Timer()->isEnabled());
-    EXPECT_EQ(w->size(), size);
+    EXPECT_EQ(SettledSize(w), size);
     // ND100000 + ND32000 is too much; the first then changed to ND1000.
     Type(c.Filter(1), "");
     Type(c.Filter(2), "");
@@ -316,6 +431,24 @@ TEST_F(Companions, EachChangeIsSaidOnce) {
     EXPECT_EQ(Notices(heard), QStringList{"10: type ND10 for a factor of 10, or 10 stops"});
     Type(c.Filter(1), "ND85");
     EXPECT_EQ(Notices(heard), QStringList{"17 s, 15 s on the camera is 0.2 stop short; or use Bulb"});
+    // A film chosen is said with its name, the time it needs, and what its
+    // maker says beside; each film passed on the way is said in turn.
+    Type(c.Filter(1), "");
+    Type(c.Filter(0), "ND500000");
+    heard.Clear();
+    Choose(c.Film(), "Kodak Tri-X 400");
+    const QStringList notices = Notices(heard);
+    ASSERT_EQ(notices.size(), 12);
+    EXPECT_EQ(notices.front(), "Ilford Pan F Plus, 2 h 42 min 52 s, use Bulb");
+    EXPECT_EQ(notices.back(),
+              "Kodak Tri-X 400, 8 h 0 min 0 s, use Bulb, develop 30 % less; beyond the maker's data (100 s)");
+    // Then once for another film, with why there is no time.
+    QTest::keyClick(c.Film(), Qt::Key_End);
+    EXPECT_EQ(Notices(heard), QStringList{"Other (exponent), Type the film's exponent p, such as 1.31"});
+    Type(c.Exponent(), "1.31");
+    EXPECT_EQ(Notices(heard), QStringList{"2 h 21 min 51 s, use Bulb"});
+    Type(c.Exponent(), "1.31");
+    EXPECT_EQ(Notices(heard), QStringList{});
 }
 
 // The speed to set, from the time as shown, so that the two agree.
@@ -392,25 +525,205 @@ TEST_F(Companions, AMeteredTimeOfAnyLength) {
     w->StartTimer();
     now += std::chrono::seconds(4000);
     w->Tick();
-    EXPECT_EQ(c.Text("countdown"), "Exposure finished: 1 h 6 min 40 s, 4 s with ND1000");
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    EXPECT_EQ(c.Counted(), "1 h 6 min 40 s at 4 s with ND1000");
 }
 
-// A film's reciprocity, exactly: 1.2 and 3.0 at 1/160 with p 1.25 is
-// 312.5 s to the digit.
-TEST_F(Companions, FilmCorrectsTimesAboveASecond) {
+// A film from the list: the time it needs, both times, where its figures
+// come from, and what else its maker says.
+TEST_F(Companions, AFilmFromTheList) {
     TLongExposureWindow* w = OpenLongExposure();
     const TLongExposureControls c(w);
-    Type(c.Filter(1), "ND8");
-    EXPECT_EQ(c.Text("film"), "");
-    c.Exponent()->setValue(1.31);
+    // Digital whenever the window opens: no film lines.
+    EXPECT_EQ(c.Film()->currentText(), "Digital (no correction)");
+    EXPECT_FALSE(c.Exponent()->isVisible());
+    Type(c.Filter(0), "");
+    Type(c.Metered(), "16 s");
+    EXPECT_EQ(c.Time(), "16 s");
+    EXPECT_EQ(c.FilmTimes(), "");
+    EXPECT_EQ(c.Source(), "");
+    Choose(c.Film(), "Ilford HP5 Plus");
     EXPECT_EQ(c.Time(), "38 s");
-    EXPECT_EQ(c.Text("film"), "Metered 16 s, for the film 38 s");
+    EXPECT_EQ(c.Source(), "Ilford, reciprocity failure compensation: p = 1.31");
+    EXPECT_TRUE(c.Find<QLabel>("filmSource")->text().endsWith(QStringLiteral("p\u00A0=\u00A01.31")));
+    EXPECT_TRUE(c.Find<QLabel>("filmTimes")->text().endsWith(QStringLiteral("film 38\u00A0s")));
+    EXPECT_EQ(c.FilmTimes(), "Metered 16 s, for the film 38 s");
+    EXPECT_EQ(c.FilmNote(), "");
     EXPECT_EQ(c.Camera(), "use Bulb");
+    // The metered time changed under the film.
+    Type(c.Metered(), "1/2");
+    EXPECT_EQ(c.Time(), "0.5 s");
+    EXPECT_EQ(c.FilmTimes(), "Metered 0.5 s, for the film 0.5 s");
+    Type(c.Metered(), "16");
+    EXPECT_EQ(c.Time(), "38 s");
+    // Back to digital: the plain time, and no film lines.
+    Choose(c.Film(), "Digital (no correction)");
+    EXPECT_EQ(c.Time(), "16 s");
+    EXPECT_EQ(c.Camera(), "set 15 s on the camera");
+    EXPECT_EQ(c.FilmTimes(), "");
+    EXPECT_EQ(c.Source(), "");
+    // The makers' examples, the camera line from the time the film needs.
+    const struct {
+        const char* film;
+        const char* metered;
+        const char* filter;
+        const char* time;
+        const char* camera;
+        const char* times;
+        const char* note;
+        const char* source;
+    } cases[] = {
+        {"Ilford Delta 400", "16 s", "", "50 s", "use Bulb", "Metered 16 s, for the film 50 s", "",
+         "Ilford, reciprocity failure compensation: p = 1.41"},
+        {"Kentmere Pan 400", "16 s", "", "37 s", "use Bulb", "Metered 16 s, for the film 37 s", "",
+         "Kentmere, reciprocity failure compensation: p = 1.30"},
+        {"Kodak Tri-X 400", "1 s", "", "2.0 s", "set 2 s on the camera", "Metered 1.0 s, for the film 2.0 s",
+         "develop 10 % less", "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak Tri-X 400", "4 s", "", "14 s", "set 15 s on the camera", "Metered 4.0 s, for the film 14 s",
+         "develop 10 % less", "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak Tri-X 400", "10 s", "", "50 s", "use Bulb", "Metered 10 s, for the film 50 s", "develop 20 % less",
+         "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak Tri-X 400", "1/10", "ND1000", "20 min 0 s", "use Bulb", "Metered 1 min 40 s, for the film 20 min 0 s",
+         "develop 30 % less", "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak Tri-X 400", "1 s", "ND1000", "8 h 0 min 0 s", "use Bulb",
+         "Metered 16 min 40 s, for the film 8 h 0 min 0 s", "develop 30 % less; beyond the maker's data (100 s)",
+         "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+        {"Kodak T-MAX 100", "1/10", "ND1000", "3 min 20 s", "use Bulb", "Metered 1 min 40 s, for the film 3 min 20 s",
+         "", "Kodak F-4016, reciprocity table: 1 s to 100 s"},
+        {"Kodak T-MAX 400", "1 s", "ND1000", "1 h 40 min 0 s", "use Bulb",
+         "Metered 16 min 40 s, for the film 1 h 40 min 0 s", "beyond the maker's data (100 s)",
+         "Kodak F-4016, reciprocity table: 1 s to 100 s"},
+        // Past a day the film's time is no figure, and still beyond the data.
+        {"Kodak Tri-X 400", "30 s", "ND1000", "longer than a day", "use Bulb",
+         "Metered 8 h 20 min 0 s, for the film longer than a day",
+         "develop 30 % less; beyond the maker's data (100 s)", "Kodak F-4017, reciprocity table: 1 s to 100 s"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.film) + " at " + k.metered + " " + k.filter);
+        Choose(c.Film(), "Digital (no correction)");
+        Type(c.Metered(), k.metered);
+        Type(c.Filter(0), k.filter);
+        Choose(c.Film(), k.film);
+        EXPECT_EQ(c.Time(), k.time);
+        EXPECT_EQ(c.Camera(), k.camera);
+        EXPECT_EQ(c.FilmTimes(), k.times);
+        EXPECT_EQ(c.FilmNote(), k.note);
+        EXPECT_EQ(c.Source(), k.source);
+        EXPECT_EQ(c.Timer()->isEnabled(), std::string(k.time) != "longer than a day");
+    }
+    // A time is not broken where its line wraps.
+    Type(c.Metered(), "1 s");
+    Choose(c.Film(), "Kodak Tri-X 400");
+    EXPECT_TRUE(OnOneLine(c.Find<QLabel>("filmTimes"), "8 h 0 min 0 s"))
+        << Lines(c.Find<QLabel>("filmTimes")).join('|').toStdString();
+    EXPECT_TRUE(OnOneLine(c.Find<QLabel>("filmSource"), "100 s"));
+}
+
+// Another film by its exponent, typed and read as a marking is: taken
+// exactly, or refused in place, never taken as 1.00.
+TEST_F(Companions, AnotherFilmByItsExponent) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    const QSize size = SettledSize(w);
+    Type(c.Filter(0), "");
+    Type(c.Metered(), "16 s");
+    Choose(c.Film(), "Other (exponent)");
+    ASSERT_TRUE(c.Exponent()->isVisible());
+    EXPECT_EQ(c.Source(), "");
+    // Nothing typed yet: no time, and Start says why.
+    EXPECT_EQ(c.Refusal(), "Type the film's exponent p, such as 1.31");
+    EXPECT_EQ(c.Time(), "");
+    EXPECT_FALSE(c.Timer()->isEnabled());
+    const struct {
+        QString typed;
+        const char* shown;  // the time, or why there is none
+        bool refused;
+    } cases[] = {
+        {"1,31", "38 s", false},
+        {"1.7", "An exponent is from 1.00 to 1.60", true},
+        {"1.31", "38 s", false},
+        {"", "Type the film's exponent p, such as 1.31", true},
+        {"1.25", "32 s", false},
+        {"1.305", "An exponent has two decimals at most, such as 1.31", true},
+        {"1.6", "1 min 24 s", false},
+        {"p = 1.31", "Not an exponent: type it as 1.31 or 1,31", true},
+        {"1", "16 s", false},
+        {"0.9", "An exponent is from 1.00 to 1.60", true},
+        {QStringLiteral("１．３１"), "38 s", false},
+        {"1,", "Not an exponent: type it as 1.31 or 1,31", true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed.toStdString());
+        Type(c.Exponent(), k.typed);
+        EXPECT_EQ(c.Exponent()->text(), k.typed);
+        if (k.refused) {
+            EXPECT_EQ(c.Refusal(), k.shown);
+            EXPECT_EQ(c.Exponent()->accessibleDescription(), k.shown);
+            EXPECT_EQ(c.Time(), "");
+            EXPECT_EQ(c.Camera(), "");
+            EXPECT_EQ(c.FilmTimes(), "");
+            EXPECT_FALSE(c.Timer()->isEnabled());
+            EXPECT_EQ(c.Timer()->toolTip(), k.shown);
+        } else {
+            EXPECT_EQ(c.Refusal(), "");
+            EXPECT_EQ(c.Exponent()->accessibleDescription(), "");
+            EXPECT_EQ(c.Time(), k.shown);
+            EXPECT_EQ(c.FilmTimes(), QStringLiteral("Metered 16 s, for the film %1").arg(k.shown));
+            EXPECT_TRUE(c.Timer()->isEnabled());
+        }
+        EXPECT_EQ(SettledSize(w), size);
+    }
+    // Refused, then another film and back: still refused, as it reads.
+    Type(c.Exponent(), "1.7");
+    Choose(c.Film(), "Ilford HP5 Plus");
+    EXPECT_FALSE(c.Exponent()->isVisible());
+    EXPECT_EQ(c.Refusal(), "");
+    EXPECT_EQ(c.Time(), "38 s");
+    Choose(c.Film(), "Other (exponent)");
+    EXPECT_EQ(c.Refusal(), "An exponent is from 1.00 to 1.60");
+    EXPECT_EQ(c.Time(), "");
+    // A refusal elsewhere comes first, in the order of the fields.
+    Type(c.Filter(1), "10");
+    EXPECT_EQ(c.Refusal(), "10: type ND10 for a factor of 10, or 10 stops");
+    Type(c.Filter(1), "");
+    EXPECT_EQ(c.Refusal(), "An exponent is from 1.00 to 1.60");
+    // Digital takes no exponent: the refused one counts for nothing there.
+    Choose(c.Film(), "Digital (no correction)");
+    EXPECT_EQ(c.Refusal(), "");
+    EXPECT_EQ(c.Time(), "16 s");
+    EXPECT_EQ(c.Exponent()->accessibleDescription(), "");
+    EXPECT_EQ(SettledSize(w), size);
+}
+
+// An exponent applied exactly: 1.2 and 3.0 at 1/160 with p 1.25 is 312.5 s
+// to the digit, shown 5 min 13 s.
+TEST_F(Companions, AnExponentIsAppliedExactly) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
     Type(c.Metered(), "1/160");
     Type(c.Filter(0), "1.2");
     Type(c.Filter(1), "3.0");
-    c.Exponent()->setValue(1.25);
-    EXPECT_EQ(c.Text("film"), "Metered 1 min 39 s, for the film 5 min 13 s");
+    Choose(c.Film(), "Other (exponent)");
+    Type(c.Exponent(), "1.25");
+    EXPECT_EQ(c.FilmTimes(), "Metered 1 min 39 s, for the film 5 min 13 s");
+    Choose(c.Film(), "Ilford Ortho Plus");
+    EXPECT_EQ(c.FilmTimes(), "Metered 1 min 39 s, for the film 5 min 13 s");
+}
+
+// The film chosen lasts while the program runs: closed and opened again,
+// the window keeps it, as it keeps the filters.
+TEST_F(Companions, TheFilmLastsWhileTheProgramRuns) {
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Choose(c.Film(), "Ilford HP5 Plus");
+    Type(c.Filter(1), "ND8");
+    EXPECT_EQ(c.Time(), "38 s");
+    QTest::keyClick(w, Qt::Key_Escape);
+    ASSERT_FALSE(w->isVisible());
+    w->Present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(c.Film()->currentText(), "Ilford HP5 Plus");
+    EXPECT_EQ(c.Time(), "38 s");
 }
 
 // Past a day the time is no figure, and the timer does not count it.
@@ -437,7 +750,7 @@ TEST_F(Companions, PastADay) {
 TEST_F(Companions, TheWindowKeepsItsSize) {
     TLongExposureWindow* w = OpenLongExposure();
     const TLongExposureControls c(w);
-    const QSize size = w->size();
+    const QSize size = SettledSize(w);
     const auto fits = [&c](const char* name) {
         QLabel* l = c.Find<QLabel>(name);
         return l->heightForWidth(l->width()) <= l->height() &&
@@ -445,8 +758,9 @@ TEST_F(Companions, TheWindowKeepsItsSize) {
     };
     const auto same = [&](const char* what) {
         SCOPED_TRACE(what);
-        EXPECT_EQ(w->size(), size);
-        for (const char* name : {"time", "film", "camera", "refusal", "following"}) EXPECT_TRUE(fits(name)) << name;
+        EXPECT_EQ(SettledSize(w), size);
+        for (const char* name : {"time", "filmTimes", "filmNote", "filmSource", "camera", "refusal", "following"})
+            EXPECT_TRUE(fits(name)) << name;
     };
     Type(c.Filter(1), "13");
     same("a refusal");
@@ -458,10 +772,45 @@ TEST_F(Companions, TheWindowKeepsItsSize) {
     same("a metered time typed");
     Type(c.Filter(1), "ND21");
     same("the longest time");
-    c.Exponent()->setValue(1.6);
+    Choose(c.Film(), "Other (exponent)");
+    same("another film, its exponent not typed");
+    Type(c.Exponent(), "1.6");
     same("the film's line, past a day");
+    Type(c.Exponent(), "1.305");
+    same("the longest refusal of an exponent");
+    Choose(c.Film(), "Kodak Tri-X 400");
+    same("a table's source");
+    Type(c.Metered(), "1");
+    Type(c.Filter(1), "");
+    same("both notes on the film");
+    Choose(c.Film(), "Ilford Delta 3200");
+    same("an exponent's source");
     Type(c.Metered(), "40 s");
     same("a refused time");
+    // The longest count, then what is counted at its longest beside
+    // another exposure, then its end.
+    const auto counting = [&](const char* what) {
+        same(what);
+        for (const char* name : {"timeLeft", "counted"}) EXPECT_TRUE(fits(name)) << what << ": " << name;
+    };
+    Type(c.Metered(), "");
+    Choose(c.Film(), "Digital (no correction)");
+    Type(c.Filter(0), "ND43200000");
+    w->StartTimer();
+    ASSERT_EQ(c.TimeLeft(), "24 h 0 min 0 s left");
+    counting("the longest count");
+    w->StopTimer();
+    Type(c.Metered(), "1/8000");
+    for (int i = 0; i < 3; ++i) Type(c.Filter(i), "6 2/3 stops");
+    Choose(c.Film(), "Ilford Pan F Plus");
+    w->StartTimer();
+    Choose(c.Film(), "Digital (no correction)");
+    ASSERT_TRUE(c.Counted().endsWith(" with 6 2/3 stops + 6 2/3 stops + 6 2/3 stops on Ilford Pan F Plus"));
+    counting("what is counted, beside another exposure");
+    now += std::chrono::hours(1);
+    w->Tick();
+    ASSERT_EQ(c.TimeLeft(), "Exposure finished");
+    counting("the count's end");
 }
 
 // The warning sign is drawn in the window's text colour.
@@ -509,36 +858,186 @@ TEST_F(Companions, TheTimerCountsTheTimeToGiveDown) {
     QTest::keyClick(c.Timer(), Qt::Key_Space);
     ASSERT_TRUE(w->Counting());
     EXPECT_EQ(c.Timer()->text(), "S&top");
-    EXPECT_EQ(c.Text("countdown"), "3 s left");
+    EXPECT_EQ(c.TimeLeft(), "3 s left");
+    EXPECT_EQ(c.Counted(), "");
     EXPECT_EQ(c.Ticker()->interval(), 500);
     // Late by a second and a half, as on a busy machine: the deadline
     // tells what is left.
-    now += milliseconds(2000);
+    Pass(milliseconds(2000));
     w->Tick();
-    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    EXPECT_EQ(c.TimeLeft(), "1 s left");
     EXPECT_EQ(c.Ticker()->interval(), 500);
     // Filters changed while it counts leave the count as it was.
     Type(c.Filter(0), "ND8");
     EXPECT_TRUE(w->Counting());
-    now += milliseconds(499);
+    Pass(milliseconds(499));
     w->Tick();
-    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    EXPECT_EQ(c.TimeLeft(), "1 s left");
     EXPECT_EQ(c.Ticker()->interval(), 1);
     EXPECT_EQ(finished, 0);
-    now += milliseconds(1);
+    Pass(milliseconds(1));
     w->Tick();
     EXPECT_FALSE(w->Counting());
     EXPECT_FALSE(c.Ticker()->isActive());
     EXPECT_EQ(finished, 1);
-    EXPECT_EQ(c.Text("countdown"), "Exposure finished: 2.5 s, 1/500 with ND1250");
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    EXPECT_EQ(c.Counted(), "2.5 s at 1/500 with ND1250");
     EXPECT_EQ(c.Timer()->text(), "&Start");
     // Stopped by hand, it ends without finishing.
     w->StartTimer();
-    EXPECT_EQ(c.Text("countdown"), "1 s left");
+    EXPECT_EQ(c.TimeLeft(), "1 s left");
+    EXPECT_EQ(c.Counted(), "");
     QTest::keyClick(c.Timer(), Qt::Key_Space);
     EXPECT_FALSE(w->Counting());
-    EXPECT_EQ(c.Text("countdown"), "");
+    EXPECT_EQ(c.TimeLeft(), "");
     EXPECT_EQ(finished, 1);
+}
+
+// A laptop that sleeps through part of an exposure: the count keeps to the
+// time that really passed, which the boot-time clock has and the monotonic
+// clock lacks.
+TEST_F(Companions, TheCountKeepsTheTimeSlept) {
+    using namespace std::chrono;
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Type(c.Filter(0), "ND500000");
+    ASSERT_EQ(c.Time(), "16 min 40 s");
+    int finished = 0;
+    QObject::connect(w, &TLongExposureWindow::Finished, [&] { ++finished; });
+    w->StartTimer();
+    Pass(seconds(1));
+    w->Tick();
+    EXPECT_EQ(c.TimeLeft(), "16 min 39 s left");
+    // Asleep for ten minutes: the first tick after shows what is left.
+    Sleep(minutes(10));
+    w->Tick();
+    EXPECT_EQ(c.TimeLeft(), "6 min 39 s left");
+    EXPECT_EQ(c.Ticker()->interval(), 1000);
+    // Asleep for twenty: the next tick ends the count.
+    Pass(seconds(1));
+    w->Tick();
+    Sleep(minutes(20));
+    w->Tick();
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+}
+
+// The count is as large as the result, and says what it counts once the
+// window shows another exposure; the window keeps its size throughout.
+TEST_F(Companions, TheCountIsLargeAndSaysWhatItCounts) {
+    using namespace std::chrono;
+    source.Set({TvIndex("1/1"), kAv56, kIso100});
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Type(c.Filter(0), "ND8");
+    ASSERT_EQ(c.Time(), "8.0 s");
+    const QSize size = SettledSize(w);
+    Heard heard;
+    w->StartTimer();
+    EXPECT_EQ(c.TimeLeft(), "8 s left");
+    EXPECT_EQ(c.Find<QLabel>("timeLeft")->font().pointSizeF(), c.Find<QLabel>("time")->font().pointSizeF());
+    EXPECT_EQ(c.Find<QLabel>("timeLeft")->font().bold(), c.Find<QLabel>("time")->font().bold());
+    EXPECT_EQ(SettledSize(w), size);
+    // Changed as a photographer does between frames: another filter, a
+    // shutter speed chosen in the main window, then back to what counts.
+    const struct {
+        std::function<void()> change;
+        const char* time;
+        const char* counted;
+    } steps[] = {
+        {[&] { Type(c.Filter(0), "ND16"); }, "16 s", "counting 8.0 s at 1/1 with ND8"},
+        {[&] { source.Set({kTv250, kAv56, kIso100}); }, "1/16", "counting 8.0 s at 1/1 with ND8"},
+        {[&] { Type(c.Filter(0), "ND8"); }, "1/31", "counting 8.0 s at 1/1 with ND8"},
+        {[&] { source.Set({TvIndex("1/1"), kAv56, kIso100}); }, "8.0 s", ""},
+        // The same time through other filters is another exposure.
+        {[&] {
+             Type(c.Filter(0), "ND2");
+             Type(c.Filter(1), "ND4");
+         },
+         "8.0 s", "counting 8.0 s at 1/1 with ND8"},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(c.Time(), step.time);
+        EXPECT_EQ(c.Counted(), QString::fromUtf8(step.counted)) << step.time;
+        EXPECT_EQ(c.TimeLeft(), "8 s left");
+        EXPECT_EQ(SettledSize(w), size) << step.time;
+    }
+    // Ctrl+R tells the time left with what it is of.
+    QTest::keyClick(w, Qt::Key_R, Qt::ControlModifier);
+    Pass(seconds(8));
+    w->Tick();
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    EXPECT_EQ(c.Counted(), "8.0 s at 1/1 with ND8");
+    EXPECT_EQ(SettledSize(w), size);
+    const QStringList told = Told(heard);
+    for (const char* phrase :
+         {"Timer started: 8.0 s", "16 s, set 15 s on the camera, counting 8.0 s at 1/1 with ND8",
+          "8 s left, counting 8.0 s at 1/1 with ND8", "Exposure finished: 8.0 s, 1/1 with ND8"})
+        EXPECT_TRUE(told.contains(QString::fromUtf8(phrase))) << phrase << "\n" << told.join('\n').toStdString();
+}
+
+// The question asked on closing while it counts goes once the count ends:
+// the window stays, showing the end.
+TEST_F(Companions, TheCloseQuestionGoesWhenTheCountEnds) {
+    using namespace std::chrono;
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    w->StartTimer();
+    bool asked = false, goneAtTheEnd = false;
+    QTimer::singleShot(0, [&] {
+        asked = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+        Pass(seconds(2));
+        w->Tick();
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            goneAtTheEnd = !box;
+            if (box) box->button(QMessageBox::No)->click();  // left open: closed for the test to go on
+        });
+    });
+    QTest::keyClick(w, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(goneAtTheEnd);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    // Asked again, now that nothing counts, it closes without a question.
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+}
+
+// On film the timer counts the time the film needs: HP5 Plus makes 2 s
+// 2.479 s, shown 2.5 s. What it counts names the film.
+TEST_F(Companions, TheTimerCountsTheFilmsTime) {
+    using namespace std::chrono;
+    TLongExposureWindow* w = OpenLongExposure();
+    const TLongExposureControls c(w);
+    Type(c.Metered(), "2");
+    Type(c.Filter(0), "");
+    Choose(c.Film(), "Ilford HP5 Plus");
+    ASSERT_EQ(c.Time(), "2.5 s");
+    w->StartTimer();
+    ASSERT_TRUE(w->Counting());
+    // The film changed while it counts leaves the count as it was, and the
+    // window says what it counts; the film it counts for is the same
+    // exposure again.
+    Choose(c.Film(), "Digital (no correction)");
+    EXPECT_EQ(c.Time(), "2.0 s");
+    EXPECT_EQ(c.Counted(), "counting 2.5 s at 2 with no filter on Ilford HP5 Plus");
+    Choose(c.Film(), "Ilford HP5 Plus");
+    EXPECT_EQ(c.Counted(), "");
+    Choose(c.Film(), "Digital (no correction)");
+    now += milliseconds(2479);
+    w->Tick();
+    EXPECT_TRUE(w->Counting());
+    EXPECT_EQ(c.TimeLeft(), "1 s left");
+    now += milliseconds(1);
+    w->Tick();
+    EXPECT_FALSE(w->Counting());
+    EXPECT_EQ(c.TimeLeft(), "Exposure finished");
+    EXPECT_EQ(c.Counted(), "2.5 s at 2 with no filter on Ilford HP5 Plus");
 }
 
 // A count's end leaves Start saying why it cannot start again.
@@ -664,6 +1163,320 @@ TEST_F(Companions, TheWindowInJapanese) {
     EXPECT_EQ(c.Time(), QStringLiteral("2.0秒"));
     Type(c.Filter(0), "ND8500");
     EXPECT_EQ(c.Camera(), QStringLiteral("カメラの 15秒 では 0.2 段アンダー。またはバルブで撮影"));
+    // The films: their names as their makers write them, the rest in
+    // Japanese.
+    EXPECT_EQ(LabelName(c.Film()), QStringLiteral("フィルム："));
+    Choose(c.Film(), QStringLiteral("デジタル（補正なし）"));
+    Type(c.Metered(), "16");
+    Type(c.Filter(0), "");
+    Choose(c.Film(), "Ilford HP5 Plus");
+    EXPECT_EQ(c.Time(), QStringLiteral("38秒"));
+    EXPECT_EQ(c.Source(), QStringLiteral("Ilford、相反則不軌の補正：p = 1.31"));
+    EXPECT_EQ(c.FilmTimes(), QStringLiteral("測光値 16秒、相反則不軌の補正後 38秒"));
+    Type(c.Metered(), "1");
+    Type(c.Filter(0), "ND1000");
+    Choose(c.Film(), "Kodak Tri-X 400");
+    EXPECT_EQ(c.Time(), QStringLiteral("8時間0分0秒"));
+    EXPECT_EQ(c.Source(), QStringLiteral("Kodak F-4017、相反則不軌の補正表：1秒〜100秒"));
+    EXPECT_EQ(c.FilmNote(), QStringLiteral("現像時間を30%短縮。メーカーのデータ（100秒まで）の範囲外"));
+    // A Japanese line may break between any two characters, but not
+    // inside a time.
+    EXPECT_TRUE(OnOneLine(c.Find<QLabel>("filmTimes"), QStringLiteral("8時間0分0秒")))
+        << Lines(c.Find<QLabel>("filmTimes")).join('|').toStdString();
+    EXPECT_TRUE(OnOneLine(c.Find<QLabel>("filmSource"), QStringLiteral("100秒")))
+        << Lines(c.Find<QLabel>("filmSource")).join('|').toStdString();
+    Choose(c.Film(), QStringLiteral("その他（指数を入力）"));
+    EXPECT_EQ(LabelName(c.Exponent()), QStringLiteral("指数 p："));
+    Type(c.Exponent(), QStringLiteral("１，７"));
+    EXPECT_EQ(c.Refusal(), QStringLiteral("指数は 1.00 から 1.60 までです"));
+    InstallTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+}  // namespace
+
+namespace {
+
+// With the current setting, as before, and the light it stands for.
+TEST_F(Companions, EquivalentsOfTheCurrentSettingWithItsLight) {
+    TEquivalentsWindow* w = OpenEquivalents();
+    EXPECT_EQ(w->TargetKind(), TEquivalentsWindow::tkCurrentSetting);
+    EXPECT_EQ(w->TargetChoice()->currentText(), "Current setting");
+    EXPECT_EQ(w->TargetLine()->text(),
+              "EV 14.0 (ISO 100 reference): about 41000 lux on the subject, or 2000 cd/m² from it");
+    EXPECT_EQ(w->Heading()->text(), "At ISO 100, within a sixth of a stop of EV 14.0:");
+    EXPECT_EQ(Rows(w).size(), 30);
+    EXPECT_FALSE(w->SceneChoice()->isVisible());
+    EXPECT_FALSE(w->LightField()->isVisible());
+    EXPECT_FALSE(w->Problem()->isVisible());
+    // 1/8000 F22.0 at ISO 80 is the brightest setting, 1/1 F1.4 at ISO
+    // 51200 the darkest.
+    source.Set({43, 29, 37});
+    EXPECT_EQ(w->TargetLine()->text(),
+              "EV 22.3 (ISO 100 reference): about 13000000 lux on the subject, or 650000 cd/m² from it");
+    source.Set({0, 0, 0});
+    EXPECT_EQ(w->TargetLine()->text(),
+              "EV -8.0 (ISO 100 reference): about 0.0098 lux on the subject, or 0.00049 cd/m² from it");
+    source.Set({-1, kAv56, kIso100});
+    EXPECT_EQ(w->TargetLine()->text(), "");
+    EXPECT_EQ(Rows(w).size(), 0);
+}
+
+// A scene: first the current setting's, then any; the pairs at the
+// current ISO speed near its middle. A row chosen becomes the setting, and
+// the target stays.
+TEST_F(Companions, EquivalentsOfAScene) {
+    TEquivalentsWindow* w = OpenEquivalents();
+    QStringList scenes;
+    for (int i = 0; i < w->SceneChoice()->count(); ++i) scenes << w->SceneChoice()->itemText(i);
+    QStringList captions;
+    for (const char* c : AllSceneCaptions()) captions << QString::fromUtf8(c);
+    EXPECT_EQ(scenes, captions);
+    Heard heard;
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkScene);
+    EXPECT_TRUE(w->SceneChoice()->isVisible());
+    EXPECT_EQ(w->SceneChoice()->currentText(), "晴れ");
+    EXPECT_EQ(w->SceneChoice()->toolTip(), "sunny");
+    EXPECT_EQ(w->TargetLine()->text(), "晴れ: EV 14.5 (ISO 100 reference)");
+    EXPECT_EQ(w->Heading()->text(), "At ISO 100, within a sixth of a stop of EV 14.5:");
+    EXPECT_EQ(Rows(w).size(), 29);
+    EXPECT_EQ(Rows(w).first(), "F1.7 1/8000 EV 14.5");
+    EXPECT_EQ(Told(heard), QStringList{"sunny: EV 14.5, 29 pairs"});
+    // The setting is no row: nothing is selected.
+    EXPECT_EQ(w->Model()->CurrentRow(), -1);
+    EXPECT_FALSE(w->Table()->selectionModel()->hasSelection());
+    const int row = RowOf(w, "F6.7 1/500 EV 14.5");
+    ASSERT_GE(row, 0);
+    w->Choose(row);
+    ASSERT_EQ(source.Chosen.size(), 1u);
+    EXPECT_EQ(source.Chosen[0], (TExposureSetting{kTv500, kAv67, kIso100}));
+    EXPECT_EQ(w->TargetKind(), TEquivalentsWindow::tkScene);
+    EXPECT_EQ(w->SceneChoice()->currentText(), "晴れ");
+    EXPECT_EQ(w->Model()->CurrentRow(), row);
+    // Out of reach at ISO 100: the window says why and where it is
+    // reached, and lists nothing.
+    heard.Clear();
+    w->SceneChoice()->setCurrentIndex(0);
+    EXPECT_EQ(w->TargetLine()->text(), "超暗いシーン: EV 0.5 (ISO 100 reference)");
+    EXPECT_EQ(Rows(w).size(), 0);
+    EXPECT_EQ(w->Heading()->text(), "");
+    EXPECT_EQ(w->Problem()->text(),
+              "Out of reach at ISO 100, whose lowest sum is EV 1.0. Reached at ISO 140, 200 to 51200.");
+    EXPECT_EQ(Told(heard), QStringList{"extremely dark scene: EV 0.5, " + w->Problem()->text()});
+    // At ISO 400 it is within reach.
+    source.Set({kTv500, kAv56, kIso400});
+    EXPECT_EQ(w->Problem()->text(), "");
+    EXPECT_EQ(w->Heading()->text(), "At ISO 400, within a sixth of a stop of EV 0.5:");
+    EXPECT_EQ(Rows(w), (QStringList{"F1.7 1/2 EV 0.5", "F2.4 1/1 EV 0.5"}));
+    w->SceneChoice()->setCurrentIndex(SceneCount - 1);
+    EXPECT_EQ(w->TargetLine()->text(), "超明るいシーン: EV 17.5 (ISO 100 reference)");
+    source.Set({kTv500, kAv56, kIso25600});
+    EXPECT_EQ(w->Problem()->text(),
+              "Out of reach at ISO 25600, whose highest sum is EV 14.0. Reached at ISO 80 to 2200.");
+}
+
+// A light a meter measured, typed with its unit; refused in place with no
+// rows, and the pairs nearest named where none is near.
+TEST_F(Companions, EquivalentsOfAMeasuredLight) {
+    TEquivalentsWindow* w = OpenEquivalents();
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkLight);
+    EXPECT_TRUE(w->LightField()->isVisible());
+    EXPECT_EQ(w->Heading()->text(), "Type what a meter reads: 2000 lux, 250 cd/m² or EV 11");
+    EXPECT_EQ(Rows(w).size(), 0);
+    const QStringList current = [&] {
+        w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkCurrentSetting);
+        const QStringList rows = Rows(w);
+        w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkLight);
+        return rows;
+    }();
+    // What was told of those targets is told before listening starts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    Heard heard;
+    Read(w, "40960 lux");
+    EXPECT_EQ(w->TargetLine()->text(), "40960 lux: EV 14.0 (ISO 100 reference)");
+    EXPECT_EQ(Rows(w), current);
+    EXPECT_EQ(Rows(w)[w->Model()->CurrentRow()], "F5.6 1/500 EV 14.0");
+    EXPECT_EQ(Told(heard), QStringList{"40960 lux: EV 14.0, 30 pairs"});
+    const struct {
+        const char* text;
+        const char* line;
+        int rows;
+        const char* problem;
+    } readings[] = {
+        {"2048 cd/m2", "2048 cd/m2: EV 14.0 (ISO 100 reference)", 30, ""},
+        {"２０４８ ｃｄ／ｍ²", "2048 cd/m2: EV 14.0 (ISO 100 reference)", 30, ""},  // full-width
+        {"40,960 lux", "40,960 lux: EV 14.0 (ISO 100 reference)", 30, ""},
+        {"EV 14", "EV 14.0 (ISO 100 reference)", 30, ""},
+        {"2000 lux", "2000 lux: EV 9.6 (ISO 100 reference)", 41, ""},
+        {"2000 lumen", "", 0, "Not a meter reading: type 2000 lux, 250 cd/m² or EV 11"},
+        {"4,0960 lux", "", 0, "Digits are grouped in threes: 40,960 lux"},
+        {"0 lux", "", 0, "A light is more than 0 lux or 0 cd/m²"},
+        {"EV 120", "", 0, "An EV is from -100 to 100"},
+        {"1234567890.123456789 lux", "", 0, "At most 18 digits"},
+        {"EV 0.3", "EV 0.3 (ISO 100 reference)", 0,
+         "No pair within a sixth of a stop at ISO 100. The nearest: F1.4 1/1, EV 1.0."},
+        {"EV 1.25", "EV 1.3 (ISO 100 reference)", 0,
+         "No pair within a sixth of a stop at ISO 100. The nearest: F1.4 1/1, EV 1.0; F1.7 1/1, EV 1.5."},
+    };
+    for (const auto& r : readings) {
+        SCOPED_TRACE(r.text);
+        Read(w, "2000 lux");
+        ASSERT_GT(Rows(w).size(), 0);
+        Read(w, QString::fromUtf8(r.text));
+        EXPECT_EQ(w->TargetLine()->text(), QString::fromUtf8(r.line));
+        EXPECT_EQ(Rows(w).size(), r.rows);
+        EXPECT_EQ(w->Problem()->text(), QString::fromUtf8(r.problem));
+        EXPECT_EQ(w->LightField()->text(), QString::fromUtf8(r.text)) << "kept as typed";
+    }
+    // At ISO 400, 2000 lux has its pairs at the other ISO speed.
+    source.Set({kTv500, kAv56, kIso400});
+    Read(w, "2000 lux");
+    EXPECT_EQ(Rows(w).size(), 49);
+    EXPECT_EQ(Rows(w).first(), "F1.4 1/1600 EV 9.7");
+}
+
+// The constants of the meter, beside the field, named in its tooltip; the
+// current setting's light follows them too.
+TEST_F(Companions, EquivalentsByTheMetersConstants) {
+    TEquivalentsWindow* w = OpenEquivalents();
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkLight);
+    EXPECT_TRUE(w->LightField()->toolTip().endsWith(
+        "C = 250: E = 2.5 × 2^EV lux on the subject\nK = 12.5: L = 0.125 × 2^EV cd/m² from it"));
+    QStringList offered;
+    for (QComboBox* c : {w->IncidentChoice(), w->ReflectedChoice()})
+        for (int i = 0; i < c->count(); ++i) offered << c->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"250", "320", "340", "12.5", "14"}));
+    Read(w, "40960 lux");
+    w->IncidentChoice()->setCurrentIndex(1);
+    EXPECT_EQ(w->TargetLine()->text(), "40960 lux: EV 13.6 (ISO 100 reference)");
+    EXPECT_TRUE(w->LightField()->toolTip().endsWith(
+        "C = 320: E = 3.2 × 2^EV lux on the subject\nK = 12.5: L = 0.125 × 2^EV cd/m² from it"));
+    Read(w, "2048 nit");
+    EXPECT_EQ(w->TargetLine()->text(), "2048 nit: EV 14.0 (ISO 100 reference)");
+    w->ReflectedChoice()->setCurrentIndex(1);
+    EXPECT_EQ(w->TargetLine()->text(), "2048 nit: EV 13.8 (ISO 100 reference)");
+    EXPECT_TRUE(w->LightField()->toolTip().endsWith("K = 14: L = 0.14 × 2^EV cd/m² from it"));
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkCurrentSetting);
+    EXPECT_EQ(w->TargetLine()->text(),
+              "EV 14.0 (ISO 100 reference): about 52000 lux on the subject, or 2300 cd/m² from it");
+    EXPECT_EQ(w->TargetLine()->toolTip(),
+              "C = 320: E = 3.2 × 2^EV lux on the subject\nK = 14: L = 0.14 × 2^EV cd/m² from it");
+}
+
+// The target, the scene, the reading and the constants last while the
+// program runs: closed and opened again, the window is as it was.
+TEST_F(Companions, EquivalentsKeepTheirTargetWhileTheProgramRuns) {
+    TEquivalentsWindow* w = OpenEquivalents();
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkScene);
+    w->SceneChoice()->setCurrentIndex(3);
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkLight);
+    Read(w, "2000 lux");
+    w->IncidentChoice()->setCurrentIndex(2);
+    QTest::keyClick(w->Table(), Qt::Key_Escape);
+    ASSERT_FALSE(w->isVisible());
+    source.Set({kTv250, kAv56, kIso400});
+    w->Present();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->TargetKind(), TEquivalentsWindow::tkLight);
+    EXPECT_EQ(w->LightField()->text(), "2000 lux");
+    EXPECT_EQ(w->IncidentChoice()->currentText(), "340");
+    EXPECT_EQ(w->Heading()->text(), "At ISO 400, within a sixth of a stop of EV 9.2:");
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkScene);
+    EXPECT_EQ(w->SceneChoice()->currentIndex(), 3);
+}
+
+// Ctrl+C copies the target's line, but in the reading's field, where it
+// copies what is selected of the field's text.
+TEST_F(Companions, EquivalentsCopyTheTargetsLine) {
+    TEquivalentsWindow* w = OpenEquivalents();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    QTest::keyClick(w->Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "EV 14.0 (ISO 100 reference): about 41000 lux on the subject, or 2000 cd/m² from it");
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkScene);
+    w->SceneChoice()->setFocus();
+    QTest::keyClick(w->SceneChoice(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "晴れ: EV 14.5 (ISO 100 reference)");
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkLight);
+    Read(w, "2000 lux");
+    w->LightField()->selectAll();
+    QTest::keyClick(w->LightField(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "2000 lux");
+    QTest::keyClick(w->Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "2000 lux: EV 9.6 (ISO 100 reference)");
+    // A reading refused has no line: the clipboard keeps what it held.
+    Read(w, "2000 lumen");
+    QTest::keyClick(w->Table(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "2000 lux: EV 9.6 (ISO 100 reference)");
+}
+
+// Every control is named and reached by Tab, from the target down to the
+// table; what a target does not use is not in the way.
+TEST_F(Companions, EquivalentsControlsAreNamedAndReachedByTab) {
+    TEquivalentsWindow* w = OpenEquivalents();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    const auto tabbing = [&] {
+        QStringList names;
+        w->TargetChoice()->setFocus();
+        for (QWidget* at = w->focusWidget(); names.size() < 8; at = w->focusWidget()) {
+            names << (at ? at->accessibleName() : QString());
+            QTest::keyClick(at, Qt::Key_Tab);
+            if (w->focusWidget() == w->TargetChoice()) break;
+        }
+        return names;
+    };
+    EXPECT_EQ(tabbing(), (QStringList{"Target", "Equivalent exposures"}));
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkScene);
+    EXPECT_EQ(tabbing(), (QStringList{"Target", "Scene", "Equivalent exposures"}));
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkLight);
+    EXPECT_EQ(tabbing(), (QStringList{"Target", "Meter reading", "Incident-light constant C",
+                                      "Reflected-light constant K", "Equivalent exposures"}));
+    // The labels are spoken without their mnemonics.
+    EXPECT_EQ(LabelName(w->TargetChoice()), "Target:");
+    EXPECT_EQ(LabelName(w->SceneChoice()), "Scene:");
+    EXPECT_EQ(LabelName(w->LightField()), "Reading:");
+}
+
+// Tabbed to, the reading's field selects its text to be typed over, once
+// it has the focus; a key typed before that loses nothing.
+TEST_F(Companions, EquivalentsReadingTabbedToIsSelected) {
+    TEquivalentsWindow* w = OpenEquivalents();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkLight);
+    Read(w, "2000 lux");
+    w->TargetChoice()->setFocus();
+    QTest::keyClick(w->TargetChoice(), Qt::Key_Tab);
+    ASSERT_TRUE(w->LightField()->hasFocus());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(w->LightField()->selectedText(), "2000 lux");
+    QTest::keyClicks(w->LightField(), "40960 lux");
+    EXPECT_EQ(w->LightField()->text(), "40960 lux");
+    // Typed at once, before the field has selected anything.
+    w->TargetChoice()->setFocus();
+    QTest::keyClick(w->TargetChoice(), Qt::Key_Tab);
+    QTest::keyClick(w->LightField(), Qt::Key_Backspace);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(w->LightField()->text(), "40960 lu");
+    EXPECT_EQ(w->LightField()->selectedText(), "");
+}
+
+// In Japanese: the target's line and what is said, with the scenes as
+// they are.
+TEST_F(Companions, EquivalentsInJapanese) {
+    InstallTranslations(QLocale(QLocale::Japanese, QLocale::Japan));
+    TEquivalentsWindow* w = OpenEquivalents();
+    EXPECT_EQ(w->TargetLine()->text(), QStringLiteral("EV 14.0（ISO 100 基準）：被写体の照度 約 41000 lx、輝度 約 2000 cd/m²"));
+    Heard heard;
+    w->TargetChoice()->setCurrentIndex(TEquivalentsWindow::tkScene);
+    EXPECT_EQ(w->TargetLine()->text(), QStringLiteral("晴れ：EV 14.5（ISO 100 基準）"));
+    EXPECT_EQ(Told(heard), QStringList{QStringLiteral("晴れ：EV 14.5、29 通り")});
+    w->SceneChoice()->setCurrentIndex(0);
+    EXPECT_EQ(w->Problem()->text(),
+              QStringLiteral("ISO 100 では届きません（最も低い組み合わせでも EV 1.0）。ISO 140、200〜51200 なら届きます。"));
+    EXPECT_EQ(LabelName(w->TargetChoice()), QStringLiteral("基準："));
     InstallTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 

@@ -8,6 +8,7 @@
 
 #include "calc/Format.h"
 #include "calc/LongExposure.h"
+#include "calc/Reciprocity.h"
 
 // How GoogleTest prints a shown time: "minutes 200".
 void PrintTo(const TShownTime& t, std::ostream* os) {
@@ -213,15 +214,15 @@ std::string Advice(const TCameraAdvice& a) {
     return "?";
 }
 
-// A metered time as typed, the filters, a reciprocity exponent, and what
-// the window shows: the time with the filters, the time to give, and what
-// to do on the camera (from a day up, the window shows no figure and no
-// speed).
+// A metered time as typed, the filters, a film's reciprocity exponent in
+// hundredths (100: digital), and what the window shows: the time with the
+// filters, the time to give, and what to do on the camera (from a day up,
+// the window shows no figure and no speed).
 struct TimeCase {
     const char* name;
     const char* metered;
     std::initializer_list<const char*> filters;
-    TFraction exponent;
+    int exponent;
     TShownTime withFilters;
     TShownTime corrected;
     const char* camera;
@@ -229,68 +230,68 @@ struct TimeCase {
 };
 
 const TimeCase kTimes[] = {
-    {"ND1000 at 1/500", "1/500", {"ND1000"}, 1, {F::tfTenths, 20}, {F::tfTenths, 20}, "set 2 s"},
-    {"1000x at 1/500", "1/500", {"1000x"}, 1, {F::tfTenths, 20}, {F::tfTenths, 20}, "set 2 s"},
-    {"ND100 at 1/500", "1/500", {"ND100"}, 1, {F::tfFraction, 5}, {F::tfFraction, 5}, "set 1/5"},
-    {"ND10 at 1/500", "1/500", {"ND10"}, 1, {F::tfFraction, 50}, {F::tfFraction, 50}, "set 1/50"},
-    {"ND6 at 1/500", "1/500", {"ND6"}, 1, {F::tfFraction, 83}, {F::tfFraction, 83}, "set 1/80"},
-    {"10 stops at 1/500", "1/500", {"10 stops"}, 1, {F::tfTenths, 20}, {F::tfTenths, 20}, "set 2 s"},
-    {"ND1000 and ND8", "1/500", {"ND1000", "ND8"}, 1, {F::tfSeconds, 16}, {F::tfSeconds, 16}, "set 15 s"},
-    {"ND100000", "1/500", {"ND100000"}, 1, {F::tfMinutes, 200}, {F::tfMinutes, 200}, "Bulb"},
-    {"20 stops", "1/500", {"20 stops"}, 1, {F::tfMinutes, 2097}, {F::tfMinutes, 2097}, "Bulb"},
-    {"ND1000 at 1/250", "1/250", {"ND1000"}, 1, {F::tfTenths, 40}, {F::tfTenths, 40}, "set 4 s"},
-    {"10 stops at 1/30", "1/30", {"10 stops"}, 1, {F::tfSeconds, 34}, {F::tfSeconds, 34}, "Bulb"},
-    {"density 3.0 at 1/30", "1/30", {"3.0"}, 1, {F::tfSeconds, 33}, {F::tfSeconds, 33}, "set 30 s"},
-    {"no filter", "1/500", {}, 1, {F::tfFraction, 500}, {F::tfFraction, 500}, "set 1/500"},
+    {"ND1000 at 1/500", "1/500", {"ND1000"}, 100, {F::tfTenths, 20}, {F::tfTenths, 20}, "set 2 s"},
+    {"1000x at 1/500", "1/500", {"1000x"}, 100, {F::tfTenths, 20}, {F::tfTenths, 20}, "set 2 s"},
+    {"ND100 at 1/500", "1/500", {"ND100"}, 100, {F::tfFraction, 5}, {F::tfFraction, 5}, "set 1/5"},
+    {"ND10 at 1/500", "1/500", {"ND10"}, 100, {F::tfFraction, 50}, {F::tfFraction, 50}, "set 1/50"},
+    {"ND6 at 1/500", "1/500", {"ND6"}, 100, {F::tfFraction, 83}, {F::tfFraction, 83}, "set 1/80"},
+    {"10 stops at 1/500", "1/500", {"10 stops"}, 100, {F::tfTenths, 20}, {F::tfTenths, 20}, "set 2 s"},
+    {"ND1000 and ND8", "1/500", {"ND1000", "ND8"}, 100, {F::tfSeconds, 16}, {F::tfSeconds, 16}, "set 15 s"},
+    {"ND100000", "1/500", {"ND100000"}, 100, {F::tfMinutes, 200}, {F::tfMinutes, 200}, "Bulb"},
+    {"20 stops", "1/500", {"20 stops"}, 100, {F::tfMinutes, 2097}, {F::tfMinutes, 2097}, "Bulb"},
+    {"ND1000 at 1/250", "1/250", {"ND1000"}, 100, {F::tfTenths, 40}, {F::tfTenths, 40}, "set 4 s"},
+    {"10 stops at 1/30", "1/30", {"10 stops"}, 100, {F::tfSeconds, 34}, {F::tfSeconds, 34}, "Bulb"},
+    {"density 3.0 at 1/30", "1/30", {"3.0"}, 100, {F::tfSeconds, 33}, {F::tfSeconds, 33}, "set 30 s"},
+    {"no filter", "1/500", {}, 100, {F::tfFraction, 500}, {F::tfFraction, 500}, "set 1/500"},
     // The stacks of the sequences that once gave wrong times.
-    {"ND1000, 10 stops, 1 stop", "1/500", {"ND1000", "10 stops", "1 stop"}, 1, {F::tfHours, 4096},
+    {"ND1000, 10 stops, 1 stop", "1/500", {"ND1000", "10 stops", "1 stop"}, 100, {F::tfHours, 4096},
      {F::tfHours, 4096}, "Bulb"},
-    {"ND1000, 10 stops", "1/500", {"ND1000", "10 stops"}, 1, {F::tfMinutes, 2048}, {F::tfMinutes, 2048}, "Bulb"},
-    {"ND1000 and ND32000", "1/500", {"ND1000", "ND32000"}, 1, {F::tfHours, 64000}, {F::tfHours, 64000}, "Bulb"},
+    {"ND1000, 10 stops", "1/500", {"ND1000", "10 stops"}, 100, {F::tfMinutes, 2048}, {F::tfMinutes, 2048}, "Bulb"},
+    {"ND1000 and ND32000", "1/500", {"ND1000", "ND32000"}, 100, {F::tfHours, 64000}, {F::tfHours, 64000}, "Bulb"},
     // A metered time of its own.
-    {"4 s and ND1000", "4 s", {"ND1000"}, 1, {F::tfHours, 4000}, {F::tfHours, 4000}, "Bulb"},
-    {"1/3 and ND8", "1/3", {"ND8"}, 1, {F::tfTenths, 27}, {F::tfTenths, 27}, "set 2.5 s"},
-    {"30\" and 1 stop", "30\"", {"1 stop"}, 1, {F::tfMinutes, 60}, {F::tfMinutes, 60}, "Bulb"},
+    {"4 s and ND1000", "4 s", {"ND1000"}, 100, {F::tfHours, 4000}, {F::tfHours, 4000}, "Bulb"},
+    {"1/3 and ND8", "1/3", {"ND8"}, 100, {F::tfTenths, 27}, {F::tfTenths, 27}, "set 2.5 s"},
+    {"30\" and 1 stop", "30\"", {"1 stop"}, 100, {F::tfMinutes, 60}, {F::tfMinutes, 60}, "Bulb"},
     // Past a day: 6.0 + 3.0 at 1 s is 10^9 s.
-    {"6.0 and 3.0 at 1 s", "1", {"6.0", "3.0"}, 1, {F::tfHours, 1000000000}, {F::tfHours, 1000000000}, "Bulb",
+    {"6.0 and 3.0 at 1 s", "1", {"6.0", "3.0"}, 100, {F::tfHours, 1000000000}, {F::tfHours, 1000000000}, "Bulb",
      false},
     // The camera's speeds: the nearest mark, in stops, decided from the
     // time as shown.
-    {"ND8: 1/62.5 shows 1/63", "1/500", {"ND8"}, 1, {F::tfFraction, 63}, {F::tfFraction, 63}, "set 1/60"},
-    {"30.4 s shows 30 s", "1/500", {"ND15200"}, 1, {F::tfSeconds, 30}, {F::tfSeconds, 30}, "set 30 s"},
-    {"33.6 s shows 34 s", "1/500", {"ND16800"}, 1, {F::tfSeconds, 34}, {F::tfSeconds, 34}, "Bulb"},
-    {"33 s", "1/500", {"ND16500"}, 1, {F::tfSeconds, 33}, {F::tfSeconds, 33}, "set 30 s"},
-    {"17 s", "1/500", {"ND8500"}, 1, {F::tfSeconds, 17}, {F::tfSeconds, 17}, "15 s 0.2 short, or Bulb"},
-    {"11 s", "1/500", {"ND5500"}, 1, {F::tfSeconds, 11}, {F::tfSeconds, 11}, "set 10 s"},
-    {"7 s", "1/500", {"ND3500"}, 1, {F::tfTenths, 70}, {F::tfTenths, 70}, "8 s 0.2 long, or Bulb"},
-    {"1/7", "1/7", {}, 1, {F::tfFraction, 7}, {F::tfFraction, 7}, "1/8 0.2 short"},
-    {"0.9 s", "0.9", {}, 1, {F::tfTenths, 9}, {F::tfTenths, 9}, "set 1 s"},
+    {"ND8: 1/62.5 shows 1/63", "1/500", {"ND8"}, 100, {F::tfFraction, 63}, {F::tfFraction, 63}, "set 1/60"},
+    {"30.4 s shows 30 s", "1/500", {"ND15200"}, 100, {F::tfSeconds, 30}, {F::tfSeconds, 30}, "set 30 s"},
+    {"33.6 s shows 34 s", "1/500", {"ND16800"}, 100, {F::tfSeconds, 34}, {F::tfSeconds, 34}, "Bulb"},
+    {"33 s", "1/500", {"ND16500"}, 100, {F::tfSeconds, 33}, {F::tfSeconds, 33}, "set 30 s"},
+    {"17 s", "1/500", {"ND8500"}, 100, {F::tfSeconds, 17}, {F::tfSeconds, 17}, "15 s 0.2 short, or Bulb"},
+    {"11 s", "1/500", {"ND5500"}, 100, {F::tfSeconds, 11}, {F::tfSeconds, 11}, "set 10 s"},
+    {"7 s", "1/500", {"ND3500"}, 100, {F::tfTenths, 70}, {F::tfTenths, 70}, "8 s 0.2 long, or Bulb"},
+    {"1/7", "1/7", {}, 100, {F::tfFraction, 7}, {F::tfFraction, 7}, "1/8 0.2 short"},
+    {"0.9 s", "0.9", {}, 100, {F::tfTenths, 9}, {F::tfTenths, 9}, "set 1 s"},
     // Ties, exactly on a half, go up.
-    {"ND1075: 2.15 s", "1/500", {"ND1075"}, 1, {F::tfTenths, 22}, {F::tfTenths, 22}, "set 2 s"},
-    {"0.3 and 0.7 make ND10: 1.25 s", "1/8", {"0.3", "0.7"}, 1, {F::tfTenths, 13}, {F::tfTenths, 13},
+    {"ND1075: 2.15 s", "1/500", {"ND1075"}, 100, {F::tfTenths, 22}, {F::tfTenths, 22}, "set 2 s"},
+    {"0.3 and 0.7 make ND10: 1.25 s", "1/8", {"0.3", "0.7"}, 100, {F::tfTenths, 13}, {F::tfTenths, 13},
      "set 1.3 s"},
-    {"1 1/3 and 1 2/3 stops make ND8: 1/12.5", "1/100", {"1 1/3 stops", "1 2/3 stops"}, 1, {F::tfFraction, 13},
+    {"1 1/3 and 1 2/3 stops make ND8: 1/12.5", "1/100", {"1 1/3 stops", "1 2/3 stops"}, 100, {F::tfFraction, 13},
      {F::tfFraction, 13}, "set 1/13"},
-    {"1 1/2 and 1.5 stops make 3: 2.25 s", "0.28125", {"1 1/2 stops", "1.5 stops"}, 1, {F::tfTenths, 23},
+    {"1 1/2 and 1.5 stops make 3: 2.25 s", "0.28125", {"1 1/2 stops", "1.5 stops"}, 100, {F::tfTenths, 23},
      {F::tfTenths, 23}, "set 2.5 s"},
-    {"ND2 and 2 stops", "1/2", {"ND2", "2 stops"}, 1, {F::tfTenths, 40}, {F::tfTenths, 40}, "set 4 s"},
+    {"ND2 and 2 stops", "1/2", {"ND2", "2 stops"}, 100, {F::tfTenths, 40}, {F::tfTenths, 40}, "set 4 s"},
     // The bounds of each form.
-    {"0.298 s", "1/500", {"ND149"}, 1, {F::tfFraction, 3}, {F::tfFraction, 3}, "set 0.3 s"},
-    {"0.3 s", "1/500", {"ND150"}, 1, {F::tfTenths, 3}, {F::tfTenths, 3}, "set 0.3 s"},
-    {"9.948 s", "1/500", {"ND4974"}, 1, {F::tfTenths, 99}, {F::tfTenths, 99}, "set 10 s"},
-    {"9.95 s", "1/500", {"ND4975"}, 1, {F::tfSeconds, 10}, {F::tfSeconds, 10}, "set 10 s"},
-    {"59.498 s", "1/500", {"ND29749"}, 1, {F::tfSeconds, 59}, {F::tfSeconds, 59}, "Bulb"},
-    {"59.5 s", "1/500", {"ND29750"}, 1, {F::tfMinutes, 60}, {F::tfMinutes, 60}, "Bulb"},
-    {"3599.5 s", "1/500", {"ND1799750"}, 1, {F::tfHours, 3600}, {F::tfHours, 3600}, "Bulb"},
-    {"a day", "1/500", {"ND43200000"}, 1, {F::tfHours, 86400}, {F::tfHours, 86400}, "Bulb"},
-    {"a day and 1/500", "1/500", {"ND43200001"}, 1, {F::tfHours, 86400}, {F::tfHours, 86400}, "Bulb", false},
+    {"0.298 s", "1/500", {"ND149"}, 100, {F::tfFraction, 3}, {F::tfFraction, 3}, "set 0.3 s"},
+    {"0.3 s", "1/500", {"ND150"}, 100, {F::tfTenths, 3}, {F::tfTenths, 3}, "set 0.3 s"},
+    {"9.948 s", "1/500", {"ND4974"}, 100, {F::tfTenths, 99}, {F::tfTenths, 99}, "set 10 s"},
+    {"9.95 s", "1/500", {"ND4975"}, 100, {F::tfSeconds, 10}, {F::tfSeconds, 10}, "set 10 s"},
+    {"59.498 s", "1/500", {"ND29749"}, 100, {F::tfSeconds, 59}, {F::tfSeconds, 59}, "Bulb"},
+    {"59.5 s", "1/500", {"ND29750"}, 100, {F::tfMinutes, 60}, {F::tfMinutes, 60}, "Bulb"},
+    {"3599.5 s", "1/500", {"ND1799750"}, 100, {F::tfHours, 3600}, {F::tfHours, 3600}, "Bulb"},
+    {"a day", "1/500", {"ND43200000"}, 100, {F::tfHours, 86400}, {F::tfHours, 86400}, "Bulb"},
+    {"a day and 1/500", "1/500", {"ND43200001"}, 100, {F::tfHours, 86400}, {F::tfHours, 86400}, "Bulb", false},
     // Film: above a second of the time with filters, t^p.
-    {"16 s at p 1.31", "1/500", {"ND1000", "ND8"}, {131, 100}, {F::tfSeconds, 16}, {F::tfSeconds, 38}, "Bulb"},
-    {"4 s at p 1.50", "1/500", {"ND2000"}, {3, 2}, {F::tfTenths, 40}, {F::tfTenths, 80}, "set 8 s"},
-    {"1 s at p 1.60", "1/500", {"ND500"}, {8, 5}, {F::tfTenths, 10}, {F::tfTenths, 10}, "set 1 s"},
-    {"0.2 s at p 1.50", "1/500", {"ND100"}, {3, 2}, {F::tfFraction, 5}, {F::tfFraction, 5}, "set 1/5"},
+    {"16 s at p 1.31", "1/500", {"ND1000", "ND8"}, 131, {F::tfSeconds, 16}, {F::tfSeconds, 38}, "Bulb"},
+    {"4 s at p 1.50", "1/500", {"ND2000"}, 150, {F::tfTenths, 40}, {F::tfTenths, 80}, "set 8 s"},
+    {"1 s at p 1.60", "1/500", {"ND500"}, 160, {F::tfTenths, 10}, {F::tfTenths, 10}, "set 1 s"},
+    {"0.2 s at p 1.50", "1/500", {"ND100"}, 150, {F::tfFraction, 5}, {F::tfFraction, 5}, "set 1/5"},
     // 10^4.2 / 160 = 99.05 s, to the power 5/4: 5^4 / 2, exactly 312.5 s.
-    {"1.2 and 3.0 at 1/160, p 1.25", "1/160", {"1.2", "3.0"}, {5, 4}, {F::tfMinutes, 99}, {F::tfMinutes, 313},
+    {"1.2 and 3.0 at 1/160, p 1.25", "1/160", {"1.2", "3.0"}, 125, {F::tfMinutes, 99}, {F::tfMinutes, 313},
      "Bulb"},
 };
 
@@ -300,8 +301,9 @@ class LongExposureTime : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(LongExposureTime, IsTheMeteredTimeTimesTheStack) {
     const TimeCase& c = GetParam();
-    const TLongExposure e = LongExposure(Metered(c.metered), Stack(c.filters), c.exponent);
-    const TShownTime corrected = ShownTime(e.Corrected);
+    const TFilm film = c.exponent == 100 ? DigitalFilm() : OtherFilm(c.exponent);
+    const TLongExposure e = LongExposure(Metered(c.metered), Stack(c.filters), film);
+    const TShownTime corrected = ShownTime(e.Film.Corrected);
     EXPECT_EQ(ShownTime(e.WithFilters), c.withFilters);
     EXPECT_EQ(corrected, c.corrected);
     EXPECT_EQ(e.Timeable, c.timeable);
@@ -444,8 +446,10 @@ TEST(NdStack, HoldsBackThirtyStopsAtMost) {
 }
 
 TEST(LongExposure, TheTimerTakesUpToADay) {
-    EXPECT_EQ(Nanoseconds(LongExposure(Metered("1/500"), Stack({"ND1000"}), 1).Corrected), std::chrono::seconds(2));
-    EXPECT_EQ(Nanoseconds(LongExposure(Metered("1/3"), {}, 1).Corrected), std::chrono::nanoseconds(333333333));
+    EXPECT_EQ(Nanoseconds(LongExposure(Metered("1/500"), Stack({"ND1000"}), DigitalFilm()).Film.Corrected),
+              std::chrono::seconds(2));
+    EXPECT_EQ(Nanoseconds(LongExposure(Metered("1/3"), {}, DigitalFilm()).Film.Corrected),
+              std::chrono::nanoseconds(333333333));
 }
 
 TEST(ExactNumber, EqualOnlyWhenEqual) {

@@ -167,6 +167,43 @@ TEST(FilmReciprocity, ListsEachFilmWithItsFigures) {
     EXPECT_EQ(FindFilm("HP5 Plus"), nullptr);
 }
 
+// A film behind filters corrects the time with the filters, and the timer
+// takes the time to give up to a day.
+TEST(FilmReciprocity, BehindFilters) {
+    const struct {
+        const char* film;
+        N metered;
+        const char* filter;
+        const char* withFilters;
+        const char* shown;
+        int developLess;
+        bool beyond;
+        bool timeable;
+    } cases[] = {
+        {"ilford-hp5-plus", N::Ratio(1, 500), "ND8000", "16 s", "38 s", 0, false, true},
+        {"kodak-tri-x-400", N::Ratio(1, 500), "ND5000", "10 s", "50 s", 20, false, true},
+        {"kodak-tri-x-400", N::Ratio(1, 500), "ND500000", "16 min 40 s", "8 h 0 min 0 s", 30, true, true},
+        {"kodak-tri-x-400", N::Ratio(30), "ND1000", "8 h 20 min 0 s", "", 30, true, false},
+        // Under a day, and over it, by the exponent.
+        {"ilford-hp5-plus", N::Ratio(1, 500), "ND2900000", "1 h 36 min 40 s", "23 h 38 min 52 s", 0, false, true},
+        {"ilford-hp5-plus", N::Ratio(1, 500), "ND3000000", "1 h 40 min 0 s", "", 0, false, false},
+    };
+    for (const auto& c : cases) {
+        TNdStack stack;
+        stack.Add(ReadNdMarking(c.filter).Filter);
+        const TLongExposure e = LongExposure(c.metered, stack, Film(c.film));
+        EXPECT_EQ(Words(ShownTime(e.WithFilters)), c.withFilters) << c.film << " " << c.filter;
+        if (*c.shown) {
+            EXPECT_EQ(Words(ShownTime(e.Film.Corrected)), c.shown) << c.film << " " << c.filter;
+        }
+        EXPECT_EQ(e.Film.DevelopLessPercent, c.developLess) << c.film << " " << c.filter;
+        EXPECT_EQ(e.Film.BeyondData, c.beyond) << c.film << " " << c.filter;
+        EXPECT_EQ(e.Timeable, c.timeable) << c.film << " " << c.filter;
+    }
+    const TLongExposure digital = LongExposure(N::Ratio(1, 500), {}, DigitalFilm());
+    EXPECT_EQ(digital.Film.Corrected.Exact(), N::Ratio(1, 500));
+}
+
 // Times known only as a long double round as exact ones do.
 TEST(FilmTime, RoundsALongDoubleAsAnExactTime) {
     const struct {

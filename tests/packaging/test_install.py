@@ -254,7 +254,12 @@ class DebianPackage(unittest.TestCase):
         depends = [d.strip().split(' ')[0] for d in self.field('Depends').split(',')]
         self.assertIn('libqt6widgets6', depends)  # found by dpkg-shlibdeps in the program
         self.assertIn('fonts-ipafont-gothic', depends)
-        self.assertIn('qt6-translations-l10n', [r.strip() for r in self.field('Recommends').split(',')])
+        recommends = [r.strip() for r in self.field('Recommends').split(',')]
+        self.assertIn('qt6-translations-l10n', recommends)
+        # Loaded when the first count ends, not linked: dpkg-shlibdeps does
+        # not see it.
+        self.assertIn('libcanberra0', recommends)
+        self.assertNotIn('libcanberra0', depends)
         self.assertTrue(self.field('Description'))
 
     def test_lintian_finds_no_error_and_no_warning(self):

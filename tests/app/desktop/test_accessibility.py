@@ -14,6 +14,7 @@ from session import TITLE, accessible_application, accessible_session, main, wai
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
 HOME_PAGE = "Lumeno's home page"  # the link's name: what it opens
+EQUIVALENTS = 'Equivalent exposures'
 # Each heading, what it stands for, and the name of its list (the tests name
 # a list by its heading).
 HEADINGS = {'ISO': ('ISO speed', 'ISO speed'), 'AV': ('Aperture', 'AV, Aperture'),
@@ -229,6 +230,93 @@ class ScreenReaderView(unittest.TestCase):
         # its event loop.
         wait_for(lambda: self.selected('ISO') == chosen, what='the selection to come back')
         self.assertNotIn('', [c.name for c in self.window() if c.getRole() == pyatspi.ROLE_LABEL])
+
+    def descendants(self, node):
+        stack = [node]
+        while stack:
+            node = stack.pop()
+            if node is None:
+                continue
+            yield node
+            stack.extend(node)
+
+    def in_equivalents(self, role, name=None):
+        """The control of the role (and name) in the equivalents window, or
+        None while there is none."""
+        window = next((w for w in self.app if w.name == EQUIVALENTS), None)
+        found = [n for n in self.descendants(window) if n.getRole() == role and name in (None, n.name)]
+        return found[0] if len(found) == 1 else None
+
+    def tree(self):
+        window = next((w for w in self.app if w.name == EQUIVALENTS), None)
+        return '\n'.join('%s %r%s' % (n.getRoleName(), n.name, ' focused' if n.getState().contains(pyatspi.STATE_FOCUSED) else '')
+                         for n in self.descendants(window) if n.getRole() != pyatspi.ROLE_TABLE_CELL)
+
+    def focused(self, role, name):
+        """Whether the control of the role that has the keyboard is the one
+        of that name, as a screen reader names it: by the label that labels
+        it (a list to choose from, whose own name is its choice), or by its
+        own name."""
+        window = next((w for w in self.app if w.name == EQUIVALENTS), None)
+        for node in self.descendants(window):
+            if node.getRole() == role and node.getState().contains(pyatspi.STATE_FOCUSED):
+                labels = [r.getTarget(0).name for r in node.getRelationSet()
+                          if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+                return name in labels + [node.name]
+        return False
+
+    def rows(self):
+        """The equivalents' rows as they read: aperture, shutter speed, EV."""
+        table = self.in_equivalents(pyatspi.ROLE_TABLE, EQUIVALENTS).queryTable()
+        return [tuple(table.getAccessibleAt(r, c).name for c in range(table.nColumns)) for r in range(table.nRows)]
+
+    def main_labels(self):
+        return [c.name for c in self.window() if c.getRole() == pyatspi.ROLE_LABEL]
+
+    def test_the_equivalents_of_a_scene_and_of_a_measured_light(self):
+        """Ctrl+E, a scene picked, a row chosen from the keyboard, which the
+        main window then shows; then a reading typed."""
+        self.key('ctrl+e')
+        self.session.wait_for_client(EQUIVALENTS)
+        self.until(lambda: self.focused(pyatspi.ROLE_TABLE, EQUIVALENTS), what='the table to hold the focus')
+        # The target, by its key, and a scene; its list, from the brightest
+        # up to 晴れ.
+        self.key('alt+t')
+        self.until(lambda: self.focused(pyatspi.ROLE_COMBO_BOX, 'Target:'), what=lambda: 'the target focused in\n' + self.tree())
+        self.key('Down')
+        self.key('Tab')
+        self.until(lambda: self.focused(pyatspi.ROLE_COMBO_BOX, 'Scene:'), what=lambda: 'the scene focused in\n' + self.tree())
+        for key in ('End', 'Up', 'Up', 'Up'):
+            self.key(key)
+        self.until(lambda: self.in_equivalents(pyatspi.ROLE_LABEL, '晴れ: EV 14.5 (ISO 100 reference)'),
+                   what='the target line of 晴れ')
+        rows = self.rows()
+        self.assertIn(('F6.7', '1/500', 'EV 14.5'), rows)
+        self.assertEqual(len(rows), 29)
+        # Into the table at its first row, down to 1/500 F6.7, and Enter.
+        self.key('Tab')
+        self.until(lambda: self.focused(pyatspi.ROLE_TABLE, EQUIVALENTS), what='the table focused')
+        for _ in range(rows.index(('F6.7', '1/500', 'EV 14.5'))):
+            self.key('Down')
+        self.key('Return')
+        self.until(lambda: 'EV 14.5' in self.main_labels(), what=lambda: 'EV 14.5 in %s' % self.main_labels())
+        self.assertIn('晴れ', self.main_labels())
+        self.assertEqual(self.selected('AV'), ['F6.7'])
+        self.assertEqual(self.selected('TV'), ['1/500'])
+        # The target stays; then a measured light, typed.
+        self.assertTrue(self.in_equivalents(pyatspi.ROLE_LABEL, '晴れ: EV 14.5 (ISO 100 reference)'))
+        self.key('alt+t')
+        self.until(lambda: self.focused(pyatspi.ROLE_COMBO_BOX, 'Target:'), what=lambda: 'the target focused in\n' + self.tree())
+        self.key('Down')
+        self.key('Tab')
+        self.until(lambda: self.focused(pyatspi.ROLE_TEXT, 'Meter reading'), what='the reading focused')
+        self.session.type('40960 lux')
+        self.key('Return')
+        self.until(lambda: self.in_equivalents(pyatspi.ROLE_LABEL, '40960 lux: EV 14.0 (ISO 100 reference)'),
+                   what='the target line of 40960 lux')
+        self.until(lambda: self.in_equivalents(pyatspi.ROLE_LABEL, 'At ISO 100, within a sixth of a stop of EV 14.0:'),
+                   what='the pairs at ISO 100')
+        self.assertIn(('F5.6', '1/500', 'EV 14.0'), self.rows())
 
     def test_the_link_opens_its_address_from_its_action(self):
         link = self.child(pyatspi.ROLE_LINK, HOME_PAGE)

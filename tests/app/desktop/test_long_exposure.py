@@ -3,7 +3,8 @@
 (openbox), read through the accessibility bus: Ctrl+L opens it, a marking
 typed key by key with Enter gives the time, exactly as typed, or is refused
 with the reason in place of the time, a shutter speed chosen in the main
-window changes it, and a count ends with a notification on the session bus. Run
+window changes it, a film chosen from its list gives the time it needs, and a
+count ends with a notification on the session bus. Run
 under a session bus of its own (tests/support/contained.py --session-bus);
 dbus-monitor on that bus sees what the program asks of the notification
 service, whether a service answers or not."""
@@ -58,8 +59,12 @@ class LongExposure(unittest.TestCase):
         cls.session.close()
 
     def setUp(self):
+        # A count asks nothing of the machine's own logind (no system bus),
+        # and its end is not played (libcanberra is given no driver):
+        # test_timer.py has buses and a sound server of its own.
         self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': 'C.UTF-8',
-                                               'LC_ALL': 'C.UTF-8'})
+                                               'LC_ALL': 'C.UTF-8', 'DBUS_SYSTEM_BUS_ADDRESS': 'disabled:',
+                                               'CANBERRA_DRIVER': 'none'})
         self.client = self.session.wait_for_client()
         wait_for(lambda: self.session.painted(self.client), what='the window content')
         self.app = wait_for(lambda: accessible_application(self.program.pid),
@@ -197,7 +202,9 @@ class LongExposure(unittest.TestCase):
         self.assertNotIn('More than 30 stops in all', self.labels(LONG_EXPOSURE))
         self.assertEqual(self.size(LONG_EXPOSURE), size)
 
-    def test_a_count_ends_with_a_notification_on_the_session_bus(self):
+    def notifications(self):
+        """What the program asks of the notification service from now on,
+        line by line, as dbus-monitor on the session bus sees it."""
         need('dbus-monitor')
         monitor = subprocess.Popen(['dbus-monitor', '--session',
                                     "type='method_call',interface='org.freedesktop.Notifications'"],
@@ -206,30 +213,65 @@ class LongExposure(unittest.TestCase):
         output = Lines(monitor.stdout)
         # It has become a monitor once it says so by its first message.
         output.until(lambda line: 'NameAcquired' in line or 'NameLost' in line, what='dbus-monitor ready')
+        return output
+
+    def notified(self, output):
+        """The arguments of the next notification asked for, one a line
+        (the hints' entries over several), up to the last, how long it
+        shows."""
+        output.until(lambda line: 'member=Notify' in line, what='the notification asked for')
+        args = []
+        output.until(lambda line: args.append(' '.join(line.split())) or line.startswith('   int32'),
+                     what="the notification's arguments")
+        return args
+
+    def start_timer(self, tabs):
+        """Tabs to the timer, and Space on it."""
+        self.keys(*['Tab'] * tabs)
+        wait_for(lambda: self.focused_name() == 'Start', what=lambda: 'the timer focused, in\n' + self.tree())
+        self.keys('space')
+
+    def test_a_count_ends_with_a_notification_on_the_session_bus(self):
+        output = self.notifications()
         self.open_long_exposure()
         self.session.type('ND1000')
         self.keys('Return')
         self.shows('2.0 s')
-        # Tab to the timer (past the two other filters and the exponent),
-        # and Space on it.
-        self.keys('Tab', 'Tab', 'Tab', 'Tab')
-        wait_for(lambda: self.focused_name() == 'Start', what=lambda: 'the timer focused, in\n' + self.tree())
-        self.keys('space')
-        output.until(lambda line: 'member=Notify' in line, what='the notification asked for')
-        # Its arguments, one a line (the hints' entries over several), up
-        # to the last, how long it shows.
-        args = []
-        output.until(lambda line: args.append(' '.join(line.split())) or line.startswith('   int32'),
-                     what="the notification's arguments")
+        # Past the two other filters and the film list (another film's
+        # exponent shows only for it).
+        self.start_timer(4)
+        args = self.notified(output)
         self.assertEqual(args[0], 'string "Lumeno"')
         self.assertEqual(args[1], 'uint32 0')
         self.assertEqual(args[3], 'string "Exposure finished"', 'the summary')
         self.assertEqual(args[4], 'string "2.0 s at 1/500 with ND1000"', 'the body')
         self.assertIn('string "sound-name"', args)
         self.assertEqual(args[args.index('string "sound-name"') + 1], 'variant string "complete"')
-        # No service answered: the window alone tells, and the program runs on.
-        self.shows('Exposure finished: 2.0 s, 1/500 with ND1000')
+        # No service answered: the window alone tells, in large letters
+        # over what was counted, and the program runs on.
+        self.shows('Exposure finished')
+        self.shows('2.0 s at 1/500 with ND1000')
         self.assertIsNone(self.program.poll())
+
+    def test_on_film_the_notification_names_the_film_and_both_times(self):
+        output = self.notifications()
+        self.open_long_exposure()
+        self.session.type('ND1000')
+        self.keys('Return')
+        self.shows('2.0 s')
+        # Tab to the film list, and Down to HP5 Plus, the third film.
+        self.keys('Tab', 'Tab', 'Tab')
+        wait_for(lambda: self.focused_name() == 'Film:', what=lambda: 'the film list focused, in\n' + self.tree())
+        self.keys('Down', 'Down', 'Down')
+        self.shows('2.5 s')
+        self.shows('Ilford, reciprocity failure compensation: p\u00a0=\u00a01.31')
+        self.shows('Metered 2.0\u00a0s, for the film 2.5\u00a0s')
+        self.start_timer(1)
+        args = self.notified(output)
+        self.assertEqual(args[4], 'string "Ilford HP5 Plus: 2.5 s (metered 2.0 s) at 1/500 with ND1000"', 'the body')
+        # The window names the film with what was counted.
+        self.shows('Exposure finished')
+        self.shows('2.5 s at 1/500 with ND1000 on Ilford HP5 Plus')
 
 
 if __name__ == '__main__':

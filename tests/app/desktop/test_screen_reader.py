@@ -259,8 +259,11 @@ class WhatOrcaSpeaks(unittest.TestCase):
 
     def start(self, language):
         mark = len(self.orca.spoken())
+        # A count asks nothing of the machine's own logind (no system bus),
+        # and its end is not played (libcanberra is given no driver).
         self.program = self.session.start(env={'QT_LINUX_ACCESSIBILITY_ALWAYS_ON': '1', 'LANG': language,
-                                               'LC_ALL': language})
+                                               'LC_ALL': language, 'DBUS_SYSTEM_BUS_ADDRESS': 'disabled:',
+                                               'CANBERRA_DRIVER': 'none'})
         self.session.wait_for_client()
         return mark
 
@@ -339,13 +342,39 @@ class WhatOrcaSpeaks(unittest.TestCase):
         # The table opens at the current pair, which is marked. Orca speaks
         # the mark after the whole row or after the cell with the focus,
         # depending on its version, so the mark's place is not asserted.
-        # Orca 51 reads the table's heading first, which names the EV too.
+        # With the dialog it reads the line at its top: the setting's EV and
+        # the light it stands for. Orca 51 reads the table's heading too,
+        # which names the EV again.
         mark = self.key('Return')
-        self.step('Enter', mark, ['Equivalent exposures dialog', 'F5.6', '1/500', 'EV 14.0'], repeated=['EV 14.0'])
+        self.step('Enter', mark, ['Equivalent exposures dialog', 'EV 14.0 (ISO 100 reference): about 41000 lux',
+                                  'F5.6', '1/500', 'EV 14.0'], repeated=['EV 14.0'])
         self.step('Enter, the mark', mark, ['Equivalent exposures dialog', 'current setting'])
         self.step('Down in the table', self.key('Down'), ['F6.3', '1/400', 'EV 14.0'])
         # Chosen, as a choice in a list is: the new setting and its result.
         self.step('Enter on the row', self.key('Return'), ['F6.3, 1/400: EV 14.0, sunny'])
+
+    def test_the_target_of_the_equivalents_is_spoken(self):
+        self.step('start', self.start('C.UTF-8'), START)
+        self.step('Ctrl+E', self.key('ctrl+e'), ['Equivalent exposures dialog', 'about 41000 lux', 'F5.6', '1/500'])
+        # The target, then a scene: said with the pairs it has. Where the
+        # locale is not Japanese, the scene by its gloss. (Orca 43 finds no
+        # choice in a Qt 6.4 list to choose from, and says none.)
+        self.step('Alt+T', self.key('alt+t'), ['Target'])
+        self.step('Down to a scene', self.key('Down'), ['sunny: EV 14.5, 29 pairs'])
+        self.step('Tab to the scene', self.key('Tab'), ['Scene'])
+        self.step('Down in the scenes', self.key('Down'), ['clear sky: EV 15.5, 24 pairs'])
+        # A measured light: what to type, then what it is.
+        self.step('Alt+T', self.key('alt+t'), ['Target'])
+        self.step('Down to a light', self.key('Down'), ['Type what a meter reads: 2000 lux, 250 cd/m² or EV 11'])
+        self.step('Tab to the reading', self.key('Tab'), ['Reading'])
+        self.session.type('40960 lux')
+        self.step('Enter', self.key('Return'), ['40960 lux: EV 14.0, 30 pairs'])
+
+    def test_in_a_japanese_locale_the_target_is_spoken_in_japanese(self):
+        self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00 frame', 'ISO感度', '100'])
+        self.step('Ctrl+E', self.key('ctrl+e'), ['同じ露出になる組み合わせ dialog', 'F5.6'])
+        self.step('Alt+T', self.key('alt+t'), ['基準：'])
+        self.step('Down to a scene', self.key('Down'), ['晴れ：EV 14.5、29 通り'])
 
     def test_the_long_exposure_time_is_spoken(self):
         self.step('start', self.start('C.UTF-8'), START)
@@ -380,6 +409,105 @@ class WhatOrcaSpeaks(unittest.TestCase):
         self.session.type('ND8500')
         self.step('ND8500 and Enter', self.key('Return'),
                   ['17 s, 15 s on the camera is 0.2 stop short; or use Bulb'])
+
+    def test_a_films_time_is_spoken_with_what_it_needs(self):
+        self.step('start', self.start('C.UTF-8'), START)
+        # Control held first, as in the test above.
+        mark = len(self.orca.spoken())
+        self.session.press('ctrl')
+        self.orca.wait_for_speech(['left control'], mark)
+        self.step('Ctrl+L', self.key('l'), ['Long exposure dialog', 'Filter 1'])
+        self.session.release('ctrl')
+        # 1000 s at 1/500, on digital.
+        self.session.type('ND500000')
+        self.step('ND500000 and Enter', self.key('Return'), ['16 min 40 s, use Bulb'])
+        # The list names the film chosen, and where its figures come from,
+        # in its description: Orca 43 reads no value of a closed Qt list.
+        mark = self.key('Tab')
+        self.key('Tab')
+        self.key('Tab')
+        self.step('Tab to the film list', mark, ['Film', 'Digital (no correction)'])
+        # Each film chosen is said with its name. The list's last choice is
+        # another film, whose exponent is not typed yet.
+        self.step('End: another film', self.key('End'),
+                  ["notification Other (exponent), Type the film's exponent p, such as 1.31"])
+        # The films of a table, read past their maker's data.
+        self.step('Up: T-MAX 400', self.key('Up'),
+                  ["notification Kodak T-MAX 400, 1 h 40 min 0 s, use Bulb, beyond the maker's data (100 s)"])
+        self.step('Up: T-MAX 100', self.key('Up'),
+                  ["notification Kodak T-MAX 100, 44 min 27 s, use Bulb, beyond the maker's data (100 s)"])
+        self.step('Up: Tri-X 400', self.key('Up'),
+                  ['notification Kodak Tri-X 400, 8 h 0 min 0 s, use Bulb, develop 30 % less; '
+                   "beyond the maker's data (100 s)"])
+        # Back to digital: the time without a film's.
+        self.step('Home: digital', self.key('Home'),
+                  ['notification Digital (no correction), 16 min 40 s, use Bulb'])
+
+    def test_the_timer_is_spoken(self):
+        self.step('start', self.start('C.UTF-8'), START)
+        self.step('Ctrl+L', self.key('ctrl+l'), ['Long exposure dialog', 'Filter 1'])
+        self.session.type('ND2000')
+        self.step('ND2000 and Enter', self.key('Return'), ['4.0 s, set 4 s on the camera'])
+        # Start (Alt+S): its start, and four seconds later its end.
+        self.step('Alt+S', self.key('alt+s'),
+                  ['Timer started: 4.0 s', 'Exposure finished: 4.0 s, 1/500 with ND2000'])
+        # A longer count, and a filter changed while it counts: the new time
+        # is said with what is counted, and so is the time left on request.
+        self.retype('ND100000')
+        self.step('ND100000 and Enter', self.key('Return'), ['3 min 20 s, use Bulb'])
+        self.step('Alt+S again', self.key('alt+s'), ['Timer started: 3 min 20 s'])
+        # The seconds left depend on when the key comes: the utterance is
+        # matched whole.
+        self.told('Ctrl+R', self.key('ctrl+r'), r'3 min \d+ s left')
+        self.retype('ND1000')
+        self.step('ND1000 while counting', self.key('Return'),
+                  ['2.0 s, set 2 s on the camera, counting 3 min 20 s at 1/500 with ND100000'])
+        self.told('Ctrl+R again', self.key('ctrl+r'), r'3 min \d+ s left, counting 3 min 20 s at 1/500 with ND100000')
+        # Stopped (Alt+T, which clicks Stop a moment later, as a mnemonic
+        # does), Ctrl+R says the time to give alone; the window then closes
+        # without a question.
+        self.key('alt+t')
+        wait_for(lambda: self.named('Long exposure', pyatspi_role='ROLE_PUSH_BUTTON', name='Start'),
+                 what='the timer stopped')
+        self.told('Alt+T, Ctrl+R', self.key('ctrl+r'), r'2\.0 s, set 2 s on the camera')
+
+    def told(self, name, mark, pattern):
+        """Waits for Orca to speak the program's notice, whole, that matches
+        the pattern, from the mark on."""
+        notice = re.compile(r'(notification )?%s[.]?' % pattern)
+        wait_for(lambda: any(notice.fullmatch(u) for u in self.orca.spoken()[mark:]),
+                 what=lambda: '%s: %r; Orca said %r' % (name, pattern, self.orca.spoken()[mark:]))
+        wait_for(self.orca.idle, what=lambda: 'Orca to deal with its events: %r' % self.orca.events)
+
+    def retype(self, marking):
+        """The first filter's marking typed anew: Alt+1 takes the keyboard
+        there (where it may be already), Ctrl+A selects what it holds, and
+        each key waits for Orca to echo the one before, as a user who
+        listens types. Typed at once, the field's text events come as a
+        flood that Orca prunes, and what Enter makes the program say after
+        them goes with it."""
+        self.key('alt+1')
+        self.key('ctrl+a')
+        for c in marking:
+            self.orca.wait_for_speech([c], self.key('shift+' + c.lower() if c.isupper() else c))
+
+    def named(self, window_name, pyatspi_role, name):
+        """Whether the program's window has a control of that role and name,
+        as AT-SPI tells them."""
+        import pyatspi  # the accessibility bus is up by now
+        role = getattr(pyatspi, pyatspi_role)
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None or app.get_process_id() != self.program.pid:
+                continue
+            stack = [w for w in app if w is not None and w.name == window_name]
+            while stack:
+                node = stack.pop()
+                if node is None:
+                    continue
+                if node.getRole() == role and node.name == name:
+                    return True
+                stack.extend(node)
+        return False
 
     def click_row(self, list_name, row):
         """A click in the middle of the row, where AT-SPI says it is."""
