@@ -636,7 +636,6 @@ class WestonSession:
         need('weston', *(['Xwayland'] if xwayland else []))
         self.runtime = tempfile.mkdtemp(prefix='lumeno-wl-')
         os.chmod(self.runtime, 0o700)
-        self.socket = 'lumeno-wl'
         self.held = []
         self.starts = 0
         self.process = None
@@ -654,29 +653,39 @@ class WestonSession:
 
     def begin(self, xwayland):
         """Starts weston; False where its X display is another's too."""
-        # weston adds to a log that is there: each start has its own
+        # Each start has its own socket and log: weston adds to a log that
+        # is there.
         self.starts += 1
+        self.socket = 'lumeno-wl-%d' % self.starts
         log = os.path.join(self.runtime, 'weston-%d.log' % self.starts)
         command = ['weston', '--backend=headless-backend.so', '--socket=' + self.socket, '--idle-time=0',
                    '--log=' + log] + (['--xwayland'] if xwayland else [])
         self.process = subprocess.Popen(command, env=clean_environment(XDG_RUNTIME_DIR=self.runtime),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.socket)), what='weston to listen')
+
+        def said():
+            try:
+                with open(log) as f:
+                    return f.read()
+            except FileNotFoundError:
+                return ''
+
+        def up(condition):
+            if self.process.poll() is not None:
+                raise AssertionError('weston ended (%s); its log ends:\n%s' % (self.process.returncode, said()[-1500:]))
+            return condition()
+        wait_for(lambda: up(lambda: os.path.exists(os.path.join(self.runtime, self.socket))),
+                 what=lambda: 'weston to listen; its log ends:\n' + said()[-1500:])
         self.x_display = None
         if not xwayland:
             return True
 
         def listening():
-            try:
-                with open(log) as f:
-                    text = f.read()
-            except FileNotFoundError:
-                return None
-            said = 'xserver listening on display '
-            return text[text.index(said) + len(said):].split()[0] if said in text else None
-        self.x_display = wait_for(listening, what="weston's X server")
-        with open(log) as f:
-            shared = 'failed to bind to @/tmp/.X11-unix/X%s:' % self.x_display.lstrip(':') in f.read()
+            text, mark = said(), 'xserver listening on display '
+            return text[text.index(mark) + len(mark):].split()[0] if mark in text else None
+        self.x_display = wait_for(lambda: up(listening),
+                                  what=lambda: "weston's X server; its log ends:\n" + said()[-1500:])
+        shared = 'failed to bind to @/tmp/.X11-unix/X%s:' % self.x_display.lstrip(':') in said()
         if not shared:
             return True
         XSession.end(self.process)
