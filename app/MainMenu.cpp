@@ -32,11 +32,14 @@ TMainMenu::TMainMenu(TfrmMain* form) : QObject(form), FForm(form) {
     // the control that has the focus, and Shift+F10 does what it does.
     form->installEventFilter(this);
     connect(new QShortcut(kMenuKey, form), &QShortcut::activated, this, &TMainMenu::PopupAtFocus);
-    // These work in the companion windows as well.
-    connect(new QShortcut(kEquivalentsKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated,
-            this, [this] { PresentOnKeyUp(MakeEquivalents(), Qt::Key_E); });
-    connect(new QShortcut(kLongExposureKey, form, nullptr, nullptr, Qt::ApplicationShortcut),
-            &QShortcut::activated, this, [this] { PresentOnKeyUp(MakeLongExposure(), Qt::Key_L); });
+    // These work in the companion windows as well; a key held down opens
+    // its window once.
+    auto* equivalents = new QShortcut(kEquivalentsKey, form, nullptr, nullptr, Qt::ApplicationShortcut);
+    equivalents->setAutoRepeat(false);
+    connect(equivalents, &QShortcut::activated, this, [this] { PresentOnKeyUp(MakeEquivalents(), Qt::Key_E); });
+    auto* longExposure = new QShortcut(kLongExposureKey, form, nullptr, nullptr, Qt::ApplicationShortcut);
+    longExposure->setAutoRepeat(false);
+    connect(longExposure, &QShortcut::activated, this, [this] { PresentOnKeyUp(MakeLongExposure(), Qt::Key_L); });
     connect(new QShortcut(kQuitKey, form, nullptr, nullptr, Qt::ApplicationShortcut), &QShortcut::activated, form,
             &QWidget::close);
 }

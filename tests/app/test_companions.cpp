@@ -821,18 +821,20 @@ TEST_F(Companions, TheWarningSignInTheTextColour) {
     palette.setColor(QPalette::WindowText, QColor(200, 0, 0));
     w->setPalette(palette);
     Type(c.Filter(0), "10");
-    const QImage sign = c.Find<QLabel>("warningIcon")->pixmap().toImage();
+    // Compared premultiplied, as drawn: a faint pixel keeps its colour only
+    // to within a step of its alpha.
+    const QImage sign =
+        c.Find<QLabel>("warningIcon")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_FALSE(sign.isNull());
     int drawn = 0;
     for (int y = 0; y < sign.height(); ++y)
         for (int x = 0; x < sign.width(); ++x) {
-            const QColor p = sign.pixelColor(x, y);
-            if (p.alpha() < 16) continue;
+            const QRgb p = sign.pixel(x, y);
+            if (qAlpha(p) < 16) continue;
             ++drawn;
-            // The colour as far as a premultiplied faint pixel keeps it.
-            EXPECT_NEAR(p.red(), 200, 4) << x << "," << y;
-            EXPECT_EQ(p.green(), 0) << x << "," << y;
-            EXPECT_EQ(p.blue(), 0) << x << "," << y;
+            EXPECT_NEAR(qRed(p), 200 * qAlpha(p) / 255.0, 1) << x << "," << y;
+            EXPECT_EQ(qGreen(p), 0) << x << "," << y;
+            EXPECT_EQ(qBlue(p), 0) << x << "," << y;
         }
     EXPECT_GT(drawn, sign.width() * sign.height() / 10);
 }

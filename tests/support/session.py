@@ -3,12 +3,14 @@
 program on it: what the desktop and packaging tests, the screenshot script
 and the placement tool share.
 
-Every test starts its own servers on a display number the X server picks
-itself (-displayfd), and waits for windows and events instead of sleeping.
-A wait is bounded only to turn a fault into a failure: the bounds are
-generous enough for a machine busy with other work.
+Every test starts its own servers, each on a display number that no other
+can take (x_server, WestonSession), and waits for windows and events instead
+of sleeping. A wait is bounded only to turn a fault into a failure: the
+bounds are generous enough for a machine busy with other work.
 """
+import contextlib
 import ctypes
+import fcntl
 import os
 import re
 import select
@@ -80,6 +82,97 @@ def make_x_socket_directory():
     except FileExistsError:
         return
     os.chmod(X_SOCKETS, 0o1777)
+
+
+@contextlib.contextmanager
+def choosing_display():
+    """Holds the choice of a display number for this test alone until its
+    server has taken the number. Between the check of a number's lock file
+    and the server's taking it, another test's server could otherwise take
+    the same number, remove this one's socket and end, resetting its
+    clients' connections."""
+    make_x_socket_directory()
+    fd = os.open(X_SOCKETS, os.O_RDONLY | os.O_DIRECTORY)
+    try:
+        fcntl.flock(fd, fcntl.LOCK_EX)
+        yield
+    finally:
+        os.close(fd)
+
+
+def x_lock(number):
+    return '/tmp/.X%d-lock' % number
+
+
+def display_taken(number):
+    """Whether a live process holds the display number's lock file, as X
+    servers and weston make it."""
+    try:
+        with open(x_lock(number)) as f:
+            pid = int(f.read(11).strip())
+        os.kill(pid, 0)
+    except (FileNotFoundError, ValueError):
+        return False
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
+    return True
+
+
+def hold_display(number):
+    """Takes the display number's lock file for this process, where none
+    holds it, as an X server would; False where another has it first."""
+    try:
+        fd = os.open(x_lock(number), os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+    except FileExistsError:
+        return False
+    with os.fdopen(fd, 'w') as f:
+        f.write('%10d\n' % os.getpid())
+    return True
+
+
+def x_server(*arguments):
+    """Starts Xvfb with the arguments on the lowest display number free
+    here; returns the process and the display's name.
+
+    Given its number, Xvfb takes the number's lock file before it listens,
+    as weston's X server does, and fails where a live process holds it.
+    With -displayfd alone it would pick a number by its sockets and take no
+    lock, and weston 10 could then take the same number for itself, on the
+    socket's path. -nopn: a number whose abstract socket another server
+    holds (from another file system root) is refused, not shared."""
+    with choosing_display():
+        return _x_server(arguments)
+
+
+def _x_server(arguments):
+    number = 0
+    while True:
+        if display_taken(number):
+            number += 1
+            continue
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(['Xvfb', ':%d' % number, '-displayfd', str(write_end), '-nopn',
+                                   '-nolisten', 'tcp'] + list(arguments),
+                                  pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        said = b''
+        try:
+            while not said.endswith(b'\n'):
+                ready, _, _ = select.select([read_end], [], [], BOUND)
+                chunk = os.read(read_end, 16) if ready else b''
+                if not chunk:
+                    break
+                said += chunk
+        finally:
+            os.close(read_end)
+        if said.endswith(b'\n'):
+            return server, ':' + said.decode().strip()
+        XSession.end(server)
+        if number > 1000:
+            raise AssertionError('Xvfb did not start')
+        number += 1
 
 
 def accessibility_bus_up():
@@ -287,7 +380,8 @@ class XClients:
 
 class XSession(XClients):
     """Xvfb of the given size, with a window manager (openbox unless named,
-    none when window_manager is false)."""
+    none when window_manager is false). Keys do not repeat: a key the test
+    holds down while it waits goes down once, however long the wait."""
 
     def __init__(self, size='1024x768', dpi=96, window_manager=True):
         need('Xvfb', *([WINDOW_MANAGERS[window_manager if isinstance(window_manager, str) else 'openbox'][0]]
@@ -296,24 +390,12 @@ class XSession(XClients):
         self.width, self.height = (int(v) for v in size.split('x'))
         self.processes = []
         self.programs = []
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ['Xvfb', '-displayfd', str(write_end), '-screen', '0', size + 'x24', '-dpi', str(dpi),
-             '-nolisten', 'tcp', '-noreset'],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
+        try:
+            xvfb, self.name = x_server('-screen', '0', size + 'x24', '-dpi', str(dpi), '-noreset', '-r')
+        except BaseException:
+            shutil.rmtree(self.home, ignore_errors=True)
+            raise
         self.processes.append(xvfb)
-        number = b''
-        while not number.endswith(b'\n'):
-            ready, _, _ = select.select([read_end], [], [], BOUND)
-            chunk = os.read(read_end, 16) if ready else b''
-            if not chunk:
-                os.close(read_end)
-                self.close()
-                raise AssertionError('Xvfb did not start')
-            number += chunk
-        os.close(read_end)
-        self.name = ':' + number.decode().strip()
         self.env = clean_environment(DISPLAY=self.name, HOME=self.home, XDG_CONFIG_HOME=self.home + '/config',
                                      XDG_CACHE_HOME=self.home + '/cache', XDG_RUNTIME_DIR=self.home)
         os.chmod(self.home, 0o700)
@@ -565,38 +647,82 @@ def accessible_session():
 
 class WestonSession:
     """A headless weston compositor of its own, with its X server
-    (Xwayland, whose window manager is weston's) when xwayland is set."""
+    (Xwayland, whose window manager is weston's) when xwayland is set.
+
+    weston takes the lowest display number whose lock file no live process
+    holds. weston 10 takes it even where another server holds its abstract
+    socket (one in another file system root, whose lock file it cannot
+    see), and listens on the socket's path alone: clients would reach
+    either server. That number is then held here, and weston started
+    again."""
 
     def __init__(self, xwayland=False):
         need('weston', *(['Xwayland'] if xwayland else []))
         self.runtime = tempfile.mkdtemp(prefix='lumeno-wl-')
         os.chmod(self.runtime, 0o700)
-        self.socket = 'lumeno-wl'
-        log = os.path.join(self.runtime, 'weston.log')
+        self.held = []
+        self.starts = 0
+        self.process = None
         if xwayland:
             make_x_socket_directory()
-        command = ['weston', '--backend=headless-backend.so', '--socket=' + self.socket, '--idle-time=0',
-                   '--log=' + log] + (['--xwayland'] if xwayland else [])
-        self.process = subprocess.Popen(command, env=clean_environment(XDG_RUNTIME_DIR=self.runtime),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            wait_for(lambda: os.path.exists(os.path.join(self.runtime, self.socket)), what='weston to listen')
-            self.x_display = None
-            if xwayland:
-                def listening():
-                    with open(log) as f:
-                        for line in f:
-                            if 'xserver listening on display ' in line:
-                                return line.split('xserver listening on display ')[1].strip()
-                    return None
-                self.x_display = wait_for(listening, what="weston's X server")
+            with choosing_display():
+                while not self.begin(xwayland):
+                    if self.starts > 20:
+                        raise AssertionError('weston found no display number of its own')
         except Exception:
             self.close()
             raise
         self.env = {'WAYLAND_DISPLAY': self.socket, 'XDG_RUNTIME_DIR': self.runtime}
 
-    def close(self):
+    def begin(self, xwayland):
+        """Starts weston; False where its X display is another's too."""
+        # Each start has its own socket and log: weston adds to a log that
+        # is there.
+        self.starts += 1
+        self.socket = 'lumeno-wl-%d' % self.starts
+        log = os.path.join(self.runtime, 'weston-%d.log' % self.starts)
+        command = ['weston', '--backend=headless-backend.so', '--socket=' + self.socket, '--idle-time=0',
+                   '--log=' + log] + (['--xwayland'] if xwayland else [])
+        self.process = subprocess.Popen(command, env=clean_environment(XDG_RUNTIME_DIR=self.runtime),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def said():
+            try:
+                with open(log) as f:
+                    return f.read()
+            except FileNotFoundError:
+                return ''
+
+        def up(condition):
+            if self.process.poll() is not None:
+                raise AssertionError('weston ended (%s); its log ends:\n%s' % (self.process.returncode, said()[-1500:]))
+            return condition()
+        wait_for(lambda: up(lambda: os.path.exists(os.path.join(self.runtime, self.socket))),
+                 what=lambda: 'weston to listen; its log ends:\n' + said()[-1500:])
+        self.x_display = None
+        if not xwayland:
+            return True
+
+        def listening():
+            text, mark = said(), 'xserver listening on display '
+            return text[text.index(mark) + len(mark):].split()[0] if mark in text else None
+        self.x_display = wait_for(lambda: up(listening),
+                                  what=lambda: "weston's X server; its log ends:\n" + said()[-1500:])
+        shared = 'failed to bind to @/tmp/.X11-unix/X%s:' % self.x_display.lstrip(':') in said()
+        if not shared:
+            return True
         XSession.end(self.process)
+        number = int(self.x_display.lstrip(':'))
+        if hold_display(number):
+            self.held.append(number)
+        return False
+
+    def close(self):
+        if self.process:
+            XSession.end(self.process)
+        for number in self.held:
+            os.unlink(x_lock(number))
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def __enter__(self):

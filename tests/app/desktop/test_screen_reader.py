@@ -265,6 +265,22 @@ class WhatOrcaSpeaks(OnAccessibilityBus):
         self.session.key(keys)
         return mark
 
+    def open_with(self, letter, phrases):
+        """Ctrl and the letter, as a hand types them: Control down, then the
+        letter down and up, each once Orca has taken in the key before; the
+        window comes as the letter comes up, and Orca says the phrases."""
+        mark = len(self.orca.spoken())
+        self.session.press('ctrl')
+        try:
+            self.orca.wait_for_speech(['left control'], mark)
+            mark, taken = len(self.orca.spoken()), len(self.orca.keys_taken)
+            self.session.press(letter)
+            self.orca.wait_for_key(self.session.keycode(letter), taken)
+            self.session.release(letter)
+            self.step('Ctrl+' + letter.upper(), mark, phrases)
+        finally:
+            self.session.release('ctrl')
+
     def step(self, name, mark, phrases, repeated=()):
         """Waits for Orca to say the phrases, from the mark on, in order, and
         to deal with the events that came with them."""
@@ -348,7 +364,7 @@ class WhatOrcaSpeaks(OnAccessibilityBus):
 
     def test_the_target_of_the_equivalents_is_spoken(self):
         self.step('start', self.start('C.UTF-8'), START)
-        self.step('Ctrl+E', self.key('ctrl+e'), ['Equivalent exposures dialog', 'about 41000 lux', 'F5.6', '1/500'])
+        self.open_with('e', ['Equivalent exposures dialog', 'about 41000 lux', 'F5.6', '1/500'])
         # The target, then a scene: said with the pairs it has. Where the
         # locale is not Japanese, the scene by its gloss. (Orca 43 finds no
         # choice in a Qt 6.4 list to choose from, and says none.)
@@ -365,24 +381,13 @@ class WhatOrcaSpeaks(OnAccessibilityBus):
 
     def test_in_a_japanese_locale_the_target_is_spoken_in_japanese(self):
         self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00 frame', 'ISO感度', '100'])
-        self.step('Ctrl+E', self.key('ctrl+e'), ['同じ露出になる組み合わせ dialog', 'F5.6'])
+        self.open_with('e', ['同じ露出になる組み合わせ dialog', 'F5.6'])
         self.step('Alt+T', self.key('alt+t'), ['基準：'])
         self.step('Down to a scene', self.key('Down'), ['晴れ：EV 14.5、29 通り'])
 
     def test_the_long_exposure_time_is_spoken(self):
         self.step('start', self.start('C.UTF-8'), START)
-        # As a hand types it: Control down, then L down and up, each once
-        # Orca has taken in the key before. The window comes as L comes up.
-        mark = len(self.orca.spoken())
-        self.session.press('ctrl')
-        self.addCleanup(self.session.release, 'ctrl')
-        self.orca.wait_for_speech(['left control'], mark)
-        mark, taken = len(self.orca.spoken()), len(self.orca.keys_taken)
-        self.session.press('l')
-        self.orca.wait_for_key(self.session.keycode('l'), taken)
-        self.session.release('l')
-        self.step('Ctrl+L', mark, ['Long exposure dialog', 'Filter 1'])
-        self.session.release('ctrl')
+        self.open_with('l', ['Long exposure dialog', 'Filter 1'])
         # The marking typed over the one there; Enter gives the time, which
         # is spoken with what to do with it.
         self.session.type('ND2000')
@@ -405,12 +410,7 @@ class WhatOrcaSpeaks(OnAccessibilityBus):
 
     def test_a_films_time_is_spoken_with_what_it_needs(self):
         self.step('start', self.start('C.UTF-8'), START)
-        # Control held first, as in the test above.
-        mark = len(self.orca.spoken())
-        self.session.press('ctrl')
-        self.orca.wait_for_speech(['left control'], mark)
-        self.step('Ctrl+L', self.key('l'), ['Long exposure dialog', 'Filter 1'])
-        self.session.release('ctrl')
+        self.open_with('l', ['Long exposure dialog', 'Filter 1'])
         # 1000 s at 1/500, on digital.
         self.session.type('ND500000')
         self.step('ND500000 and Enter', self.key('Return'), ['16 min 40 s, use Bulb'])
@@ -419,7 +419,9 @@ class WhatOrcaSpeaks(OnAccessibilityBus):
         mark = self.key('Tab')
         self.key('Tab')
         self.key('Tab')
-        self.step('Tab to the film list', mark, ['Film', 'Digital (no correction)'])
+        # Orca 48 says the list's value as well as its description.
+        self.step('Tab to the film list', mark, ['Film', 'Digital (no correction)'],
+                  repeated=('Digital (no correction)',))
         # Each film chosen is said with its name. The list's last choice is
         # another film, whose exponent is not typed yet.
         self.step('End: another film', self.key('End'),
@@ -438,7 +440,7 @@ class WhatOrcaSpeaks(OnAccessibilityBus):
 
     def test_the_timer_is_spoken(self):
         self.step('start', self.start('C.UTF-8'), START)
-        self.step('Ctrl+L', self.key('ctrl+l'), ['Long exposure dialog', 'Filter 1'])
+        self.open_with('l', ['Long exposure dialog', 'Filter 1'])
         self.session.type('ND2000')
         self.step('ND2000 and Enter', self.key('Return'), ['4.0 s, set 4 s on the camera'])
         # Start (Alt+S): its start, and four seconds later its end.
