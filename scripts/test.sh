@@ -16,6 +16,11 @@ cd "$(dirname "$0")/.."
 build=${BUILD_DIR:-build}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 export BUILD_DIR=$build JOBS=$jobs
+# While both chains compile, each has half the jobs: two compilers to a
+# core cost a quarter more CPU time than one, and finish no sooner. Tests
+# wait on servers much of the time, so they keep every job.
+package_jobs=$(((jobs + 1) / 2))
+clang_jobs=$((jobs / 2 > 0 ? jobs / 2 : 1))
 # The package, its files unpacked and the tree that tests them.
 case $build in
   /*) package=$build-package ;;
@@ -63,7 +68,7 @@ beside() {  # beside LOG COMMAND1 -- COMMAND2...
 # files unpacked, and a tree configured to test them: nothing is built there.
 package_built() {
   rm -rf "$package/out" "$package/root"
-  env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS="parallel=$jobs" DEB_CXXFLAGS_APPEND=-Werror \
+  env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS="parallel=$package_jobs" DEB_CXXFLAGS_APPEND=-Werror \
       scripts/deb.sh "$package/out"
   local deb
   deb=$package/out/lumeno_$(dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
@@ -76,14 +81,14 @@ the_package() {
   stage "package: its tests" scripts/run-tests.sh "$package"
 }
 sanitized() {
-  stage "clang build" scripts/build-sanitized.sh
+  stage "clang build" env JOBS=$clang_jobs scripts/build-sanitized.sh
   stage "sanitizer tests; fuzzing" beside "$build-sanitized/fuzz.log" scripts/test-sanitized.sh \
         -- scripts/fuzz-layout.sh
 }
 
-# Two chains side by side from the start, each keeping both cores busy
-# where the other leaves one idle; the tests hold under that load, as they
-# must on a user's busy machine.
+# Two chains side by side from the start, the tests of the one that ends
+# its build first filling the cores beside the other's build; the tests
+# hold under that load, as they must on a user's busy machine.
 stage "packages" scripts/ensure-deps.sh test
 mkdir -p "$build-sanitized"
 beside "$build-sanitized/make-test.log" the_package -- sanitized
