@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calc/Reciprocity.h"
 
+#include "calc/TypedText.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -169,8 +170,7 @@ TLongExposure LongExposure(const TExactNumber& metered, const TNdStack& stack, c
 }
 
 TExponentReading ReadExponent(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    text = Trimmed(text);
     if (text.empty()) return {TExponentProblem::epEmpty, 0};
     const std::size_t mark = text.find_first_of(".,");
     const std::string_view whole = text.substr(0, mark);

@@ -7,12 +7,17 @@
 #include <string>
 #include <string_view>
 
-// Lower case (ASCII letters only), without white space at either end.
-inline std::string Lowered(std::string_view text) {
+// Without white space (spaces, tabs, line ends) at either end.
+inline std::string_view Trimmed(std::string_view text) {
     const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (!text.empty() && space(text.front())) text.remove_prefix(1);
     while (!text.empty() && space(text.back())) text.remove_suffix(1);
-    std::string s(text);
+    return text;
+}
+
+// Lower case (ASCII letters only), without white space at either end.
+inline std::string Lowered(std::string_view text) {
+    std::string s(Trimmed(text));
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
     return s;
