@@ -11,11 +11,10 @@ notification daemon) or an object whose methods the test adds; each mock
 keeps the calls it has had."""
 import importlib.util
 import os
-import select
 import subprocess
 import sys
 
-from session import BOUND, XSession, clean_environment, need, wait_for
+from session import XSession, clean_environment, need, start_ready, wait_for
 
 CONFIG = '''<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
@@ -42,24 +41,13 @@ class PrivateBus:
         config = os.path.join(directory, name + '-bus.conf')
         with open(config, 'w') as f:
             f.write(CONFIG.format(socket=os.path.join(directory, name + '-bus')))
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ['dbus-daemon', '--config-file=' + config, '--nofork', '--print-address=%d' % write_end],
-            pass_fds=[write_end], env=clean_environment(), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        address = b''
-        try:
-            while not address.endswith(b'\n'):
-                ready, _, _ = select.select([read_end], [], [], BOUND)
-                chunk = os.read(read_end, 256) if ready else b''
-                if not chunk:
-                    self.close()
-                    raise AssertionError('dbus-daemon did not start')
-                address += chunk
-        finally:
-            os.close(read_end)
-        self.address = address.decode().strip()
         self.bus = None
+        self.process, self.address = start_ready(
+            lambda fd: ['dbus-daemon', '--config-file=' + config, '--nofork', '--print-address=%d' % fd],
+            env=clean_environment())
+        if self.address is None:
+            self.close()
+            raise AssertionError('dbus-daemon did not start')
 
     def connection(self):
         """This test's own connection to the bus (python3-dbus)."""

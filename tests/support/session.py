@@ -132,6 +132,29 @@ def hold_display(number):
     return True
 
 
+def start_ready(command, **options):
+    """Starts a server that writes a line to a descriptor once it is ready
+    (an X server's display number, a bus's address): command(fd) is its
+    command line, naming the descriptor. Returns the process and the line,
+    or None for the line where the server ended or said nothing within
+    BOUND seconds."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(command(write_end), pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, **options)
+    os.close(write_end)
+    said = b''
+    try:
+        while not said.endswith(b'\n'):
+            ready, _, _ = select.select([read_end], [], [], BOUND)
+            chunk = os.read(read_end, 256) if ready else b''
+            if not chunk:
+                return process, None
+            said += chunk
+    finally:
+        os.close(read_end)
+    return process, said.decode().strip()
+
+
 def x_server(*arguments):
     """Starts Xvfb with the arguments on the lowest display number free
     here; returns the process and the display's name.
@@ -152,23 +175,10 @@ def _x_server(arguments):
         if display_taken(number):
             number += 1
             continue
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(['Xvfb', ':%d' % number, '-displayfd', str(write_end), '-nopn',
-                                   '-nolisten', 'tcp'] + list(arguments),
-                                  pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        said = b''
-        try:
-            while not said.endswith(b'\n'):
-                ready, _, _ = select.select([read_end], [], [], BOUND)
-                chunk = os.read(read_end, 16) if ready else b''
-                if not chunk:
-                    break
-                said += chunk
-        finally:
-            os.close(read_end)
-        if said.endswith(b'\n'):
-            return server, ':' + said.decode().strip()
+        server, said = start_ready(lambda fd: ['Xvfb', ':%d' % number, '-displayfd', str(fd), '-nopn',
+                                               '-nolisten', 'tcp'] + list(arguments))
+        if said is not None:
+            return server, ':' + said
         XSession.end(server)
         if number > 1000:
             raise AssertionError('Xvfb did not start')
