@@ -7,9 +7,9 @@
 # own files, unpacked with `dpkg-deb -x`, and the package check (label
 # packaging) on the package itself. Beside that, from the start, one clang
 # build with AddressSanitizer and UndefinedBehaviorSanitizer, which also
-# compiles the benchmarks; every test runs again in it, and then the layout
+# compiles the benchmarks; every test runs again in it while the layout
 # reader is fuzzed for 45 seconds (scripts/fuzz-layout.sh; FUZZ_SECONDS for
-# another time), beside the package's last tests, which leave a core idle. The time of each stage is printed at the end, also when one
+# another time). The time of each stage is printed at the end, also when one
 # fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,8 +82,8 @@ the_package() {
 }
 sanitized() {
   stage "clang build" env JOBS=$clang_jobs scripts/build-sanitized.sh
-  stage "sanitizer tests" scripts/test-sanitized.sh
-  stage "fuzzing" scripts/fuzz-layout.sh
+  stage "sanitizer tests; fuzzing" beside "$build-sanitized/fuzz.log" scripts/test-sanitized.sh \
+        -- scripts/fuzz-layout.sh
 }
 
 # Two chains side by side from the start, the tests of the one that ends
