@@ -34,7 +34,9 @@ Heard::~Heard() {
 void Heard::Record(QAccessibleEvent* e) {
     if (!listening) return;
     HeardEvent heard{e->type(), e->object(), e->child(), QAccessible::NoRole, QString(), QString()};
-    if (QAccessibleInterface* a = e->accessibleInterface()) {
+    // A destroyed object's interface is not asked for: its widget is half
+    // gone, and newer Qt makes an interface there whose role reads it.
+    if (QAccessibleInterface* a = e->type() == QAccessible::ObjectDestroyed ? nullptr : e->accessibleInterface()) {
         heard.role = a->role();
         heard.name = a->text(QAccessible::Name);
         heard.description = a->text(QAccessible::Description);
