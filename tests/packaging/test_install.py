@@ -30,6 +30,9 @@ PACKAGE, PROGRAM, APP_ID, SOURCE, MANUAL = sys.argv[1:6]
 PREFIX = os.path.dirname(os.path.dirname(PROGRAM))  # ROOT/usr
 SIZES = (16, 24, 32, 48, 64, 96, 128)
 XML_LANG = '{http://www.w3.org/XML/1998/namespace}lang'
+# The compiler in the package's build log: c++, or from debhelper 14 on the
+# architecture's own, such as x86_64-linux-gnu-g++.
+COMPILER = r'/(c|[\w-]+-g)\+\+'
 
 
 def changelog_releases():
@@ -185,7 +188,10 @@ class Installed(unittest.TestCase):
         self.assertEqual(headings, ['NAME', 'SYNOPSIS', 'DESCRIPTION', 'OPTIONS', 'KEYS', 'EXIT STATUS', 'ENVIRONMENT',
                                     'FILES', 'EXAMPLES', 'REPORTING BUGS', 'COPYRIGHT', 'SEE ALSO'])
         environment = text[text.index('\nENVIRONMENT\n'):text.index('\nFILES\n')]
-        self.assertRegex(environment, r'\n {7}LANGUAGE\n')  # Qt reads it for the messages' language
+        # LANGUAGE an entry of its own, as the locale's variables are (Qt
+        # reads it for the messages' language), however far the formatter
+        # indents them (7 columns, 5 with Debian testing's groff 1.24).
+        self.assertRegex(environment, r'\n( +)LANG, LC_MESSAGES, LC_NUMERIC, LC_ALL\n(.*\n)*\1LANGUAGE\n')
         for word in ('--help', '--version', 'QT_QPA_PLATFORM', 'WAYLAND_DISPLAY', 'DISPLAY', 'LANG', 'LC_MESSAGES',
                      'Ctrl+C', 'Page Up', 'Home', 'NO WARRANTY', 'Lumeno 1.00'):
             self.assertIn(word, ' '.join(text.split()))
@@ -274,14 +280,14 @@ class DebianPackage(unittest.TestCase):
         # Every compiler command of the build has dpkg-buildflags' flags,
         # and the project adds none of its own beside them (a second
         # _FORTIFY_SOURCE would be a redefinition).
-        commands = [line for line in self.log.splitlines() if re.search(r'/c\+\+ .* -c \S+\.(cpp|cxx)$', line)]
+        commands = [line for line in self.log.splitlines() if re.search(COMPILER + r' .* -c \S+\.(cpp|cxx)$', line)]
         self.assertGreater(len(commands), 5)
         for command in commands:
             words = command.split()
             self.assertEqual(words.count('-fstack-protector-strong'), 1, command)
             self.assertLessEqual(len([w for w in words if w.startswith('-D_FORTIFY_SOURCE')]), 1, command)
             self.assertIn('-Werror=format-security', words)
-        links = [line for line in self.log.splitlines() if re.search(r'/c\+\+ .* -o app/lumeno ', line)]
+        links = [line for line in self.log.splitlines() if re.search(COMPILER + r' .* -o app/lumeno ', line)]
         self.assertEqual(len(links), 1, links)
         self.assertEqual(links[0].split().count('-Wl,-z,now'), 1, links[0])
 
