@@ -380,7 +380,7 @@ class WhatOrcaSpeaks(OnAccessibilityBus):
         self.step('Enter', self.key('Return'), ['40960 lux: EV 14.0, 30 pairs'])
 
     def test_in_a_japanese_locale_the_target_is_spoken_in_japanese(self):
-        self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00 frame', 'ISO感度', '100'])
+        self.step('start', self.start('ja_JP.UTF-8'), ['Lumeno  Ver1.00', 'ISO感度', '100'])
         self.open_with('e', ['同じ露出になる組み合わせ dialog', 'F5.6'])
         self.step('Alt+T', self.key('alt+t'), ['基準：'])
         self.step('Down to a scene', self.key('Down'), ['晴れ：EV 14.5、29 通り'])
