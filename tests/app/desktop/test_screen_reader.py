@@ -45,8 +45,9 @@ EVENT_LINES = {
     'begun': re.compile(r'^vvvvv '),
     'ended': re.compile(r'^\^\^\^\^\^ '),
 }
-# The end of Orca's handling of a key going down, with the key's code.
-KEY_TAKEN = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT: .* \((\d+)\) \^\^\^\^\^")
+# The end of Orca's handling of a key going down, with the key's code
+# (Orca 51 writes no space after the colon).
+KEY_TAKEN = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT: ?.* \((\d+)\) \^\^\^\^\^")
 VERSION = re.compile(r' - ORCA: Launching version (\d+)')
 # What one Orca adds at the end of an utterance or a name and another leaves
 # out; inside a word ("F5.6", "1/8000", an address) it stays.
