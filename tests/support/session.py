@@ -185,6 +185,15 @@ def _x_server(arguments):
         number += 1
 
 
+def accessibility_bus_owned():
+    """Whether a launcher owns the AT-SPI bus's name on the session bus,
+    asked without starting one (D-Bus activation)."""
+    result = subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.freedesktop.DBus',
+                             '/org/freedesktop/DBus', 'org.freedesktop.DBus.NameHasOwner', 'string:org.a11y.Bus'],
+                            capture_output=True, text=True)
+    return result.returncode == 0 and 'boolean true' in result.stdout
+
+
 def accessibility_bus_up():
     return subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
                            'org.a11y.Bus.GetAddress'], stdout=subprocess.DEVNULL,
@@ -553,11 +562,21 @@ class XSession(XClients):
     def start_accessibility_bus(self):
         """Starts the AT-SPI bus launcher for this display, on the session
         bus the test runs under, and waits until the accessibility bus
-        answers; the launcher ends when the session closes."""
+        answers; the launcher ends when the session closes.
+
+        The bus's socket goes into this session's own runtime folder. The
+        launcher is asked for the bus only once it owns its name: asked
+        sooner, the session bus would start another launcher, without this
+        display or folder, whose socket (~/.cache/at-spi/bus) the bus of a
+        test running beside would take over."""
         need(BUS_LAUNCHER, 'dbus-send')
-        self.processes.append(subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'],
-                                               env=dict(os.environ, DISPLAY=self.name),
-                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        launcher = subprocess.Popen([BUS_LAUNCHER, '--launch-immediately'],
+                                    env=dict(os.environ, DISPLAY=self.name, XDG_RUNTIME_DIR=self.home),
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(launcher)
+        wait_for(lambda: launcher.poll() is not None or accessibility_bus_owned(), what='the AT-SPI bus launcher')
+        if launcher.poll() is not None:
+            raise AssertionError('the AT-SPI bus launcher ended with status %d' % launcher.returncode)
         wait_for(accessibility_bus_up, what='the accessibility bus')
 
     def close(self):

@@ -5,6 +5,8 @@ a window manager and the AT-SPI bus launcher, and clicks with the X test
 extension as a user's mouse would."""
 import contextlib
 import os
+import re
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
@@ -315,6 +317,18 @@ class ScreenReaderView(OnAccessibilityBus):
         action.doAction(0)
         runs = wait_for(self.opener.runs, what='the opener to be called')
         self.assertEqual([arguments for _, arguments in runs], [[MAKERS_URL]])
+
+
+class TheAccessibilityBus(OnAccessibilityBus):
+    """The bus is this session's own, so that a test beside it, with a bus
+    of its own, cannot take its socket over."""
+
+    def test_its_socket_is_in_the_sessions_own_folder(self):
+        reply = subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
+                                'org.a11y.Bus.GetAddress'], capture_output=True, text=True, check=True).stdout
+        path = re.search(r'unix:path=([^,"]+)', reply)
+        self.assertIsNotNone(path, reply)
+        self.assertTrue(path.group(1).startswith(self.session.home + os.sep), reply)
 
 
 if __name__ == '__main__':
