@@ -30,8 +30,9 @@ def main():
     command.__file__ = ORCA_COMMAND
     importlib.machinery.SourceFileLoader('orca_command', ORCA_COMMAND).exec_module(command)
     command.open = line_buffered_open      # the debug file, opened by main()
-    command.otherOrcas = lambda: []
-    command.setProcessName = lambda name: False
+    # Orca 43 and 48 name these in camel case, Orca 51 in snake case.
+    command.otherOrcas = command.other_orcas = lambda: []
+    command.setProcessName = command.set_process_name = lambda name: False
     sys.argv[0] = ORCA_COMMAND
     return command.main()
 
