@@ -194,10 +194,15 @@ def accessibility_bus_owned():
     return result.returncode == 0 and 'boolean true' in result.stdout
 
 
+def accessibility_bus_address():
+    """The launcher's reply to GetAddress, or None while it gives none."""
+    result = subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
+                             'org.a11y.Bus.GetAddress'], capture_output=True, text=True)
+    return result.stdout if result.returncode == 0 else None
+
+
 def accessibility_bus_up():
-    return subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
-                           'org.a11y.Bus.GetAddress'], stdout=subprocess.DEVNULL,
-                          stderr=subprocess.DEVNULL).returncode == 0
+    return accessibility_bus_address() is not None
 
 
 def adopt_orphans():

@@ -6,12 +6,12 @@ extension as a user's mouse would."""
 import contextlib
 import os
 import re
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
 from opener import StandInOpener  # noqa: E402
-from session import TITLE, OnAccessibilityBus, accessible_application, main, wait_for  # noqa: E402
+from session import (TITLE, OnAccessibilityBus, accessibility_bus_address, accessible_application,  # noqa: E402
+                     main, wait_for)
 
 MAKERS_URL = os.environ.get('LUMENO_MAKERS_URL', 'https://example.com/lumeno/')
 HOME_PAGE = "Lumeno's home page"  # the link's name: what it opens
@@ -324,9 +324,8 @@ class TheAccessibilityBus(OnAccessibilityBus):
     of its own, cannot take its socket over."""
 
     def test_its_socket_is_in_the_sessions_own_folder(self):
-        reply = subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
-                                'org.a11y.Bus.GetAddress'], capture_output=True, text=True, check=True).stdout
-        path = re.search(r'unix:path=([^,"]+)', reply)
+        reply = accessibility_bus_address()
+        path = re.search(r'unix:path=([^,"]+)', reply or '')
         self.assertIsNotNone(path, reply)
         self.assertTrue(path.group(1).startswith(self.session.home + os.sep), reply)
 
